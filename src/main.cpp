@@ -1,0 +1,45 @@
+// Tornelo: build the landmark storey by storey.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "scene/GameApp.h"
+#include "scene/GameOptions.h"
+#include "scene/ScriptRunner.h"
+
+int main(int argc, char** argv) {
+    using namespace tornelo;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    GameOptions options;
+    std::string error;
+    if (!GameOptions::Parse(args, options, error)) {
+        std::fprintf(stderr, "tornelo: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(GameOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tornelo %s\n", TORNELO_VERSION);
+        return 0;
+    }
+    ScriptRunner script;
+    if (!options.script.empty() && !script.Load(options.script, error)) {
+        std::fprintf(stderr, "tornelo: %s\n", error.c_str());
+        return 2;
+    }
+    GameApp app;
+    if (!app.Init(options, error)) {
+        std::fprintf(stderr, "tornelo: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.script.empty()) {
+        if (!script.Run(app, error)) {
+            std::fprintf(stderr, "tornelo: %s\n", error.c_str());
+            return 2;
+        }
+        return 0;
+    }
+    return app.RunInteractive();
+}

@@ -1,0 +1,7 @@
+#include "online/AdsVideoController.h"
+
+namespace tornelo {
+
+AdsVideoController* AdsVideoController::Instance = nullptr;
+
+}  // namespace tornelo

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/Controller.h"
+
+namespace tornelo {
+
+// The game-services client: sign-in, leaderboard and achievements. (Stand-in:
+// never signed in.)
+class PlayServicesController : public Controller {
+public:
+    static PlayServicesController* Instance;
+    void CheckAndUpdateBestScoreData();
+    // Remembers whether the player is signed in now, for the next start.
+    void SaveGPServicesLogInStatus();
+    bool IsSignedIn() const { return signedIn; }
+
+    bool signedIn = false;
+    int bestScoreChecks = 0;
+};
+
+}  // namespace tornelo

@@ -1,0 +1,116 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace tornelo {
+
+SdlAudio::SdlAudio(std::string assetRoot, bool silent) : root_(std::move(assetRoot)) {
+    if (silent) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        // No sound card: try the silent driver before giving up on a device.
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error_ = SDL_GetError();
+            return;
+        }
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            error_ = Mix_GetError();
+            return;
+        }
+    }
+    Mix_AllocateChannels(24);
+    open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    if (music_) Mix_FreeMusic(music_);
+    for (Mix_Chunk* c : chunks_)
+        if (c) Mix_FreeChunk(c);
+    if (open_) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool SdlAudio::SetClip(const std::string& name) {
+    if (!open_) return true;  // nothing to load into; state is still kept
+    if (music_) Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS((root_ + "/" + name).c_str());
+    if (!music_) {
+        error_ = "cannot load music " + name + ": " + Mix_GetError();
+        return false;
+    }
+    return true;
+}
+
+void SdlAudio::Play() {
+    started_ = true;
+    paused_ = false;
+    if (open_ && music_) Mix_PlayMusic(music_, loop_ ? -1 : 1);
+}
+
+void SdlAudio::Pause() {
+    if (!started_) return;
+    paused_ = true;
+    if (open_) Mix_PauseMusic();
+}
+
+void SdlAudio::Resume() {
+    if (!started_) return;
+    paused_ = false;
+    if (open_) Mix_ResumeMusic();
+}
+
+// Mix_PlayingMusic() stays 1 while paused, so pausing is asked separately.
+bool SdlAudio::IsPlaying() const {
+    if (open_ && music_) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    return started_ && !paused_;
+}
+
+bool SdlAudio::IsPaused() const {
+    if (open_ && music_) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() != 0;
+    return started_ && paused_;
+}
+
+AudioClip SdlAudio::LoadClip(const std::string& name) {
+    for (size_t i = 0; i < clipNames_.size(); ++i)
+        if (clipNames_[i] == name) return static_cast<AudioClip>(i);
+    Mix_Chunk* chunk = nullptr;
+    if (open_) {
+        chunk = Mix_LoadWAV((root_ + "/" + name).c_str());
+        if (!chunk) {
+            error_ = "cannot load sound " + name + ": " + Mix_GetError();
+            return -1;
+        }
+    } else {
+        SDL_RWops* probe = SDL_RWFromFile((root_ + "/" + name).c_str(), "rb");
+        if (!probe) {
+            error_ = "cannot open sound " + name;
+            return -1;
+        }
+        SDL_RWclose(probe);
+    }
+    chunks_.push_back(chunk);
+    clipNames_.push_back(name);
+    return static_cast<AudioClip>(chunks_.size() - 1);
+}
+
+void SdlAudio::PlayOneShot(AudioClip clip, float volumeScale) {
+    if (clip < 0 || clip >= static_cast<AudioClip>(chunks_.size())) return;
+    RecordPlayed(clip);
+    Mix_Chunk* chunk = chunks_[clip];
+    if (!open_ || !chunk) return;
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel >= 0) Mix_Volume(channel, static_cast<int>(MIX_MAX_VOLUME * (volumeScale < 0 ? 0 : volumeScale > 1 ? 1 : volumeScale)));
+}
+
+}  // namespace tornelo

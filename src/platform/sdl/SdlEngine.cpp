@@ -1,0 +1,159 @@
+#include "platform/sdl/SdlEngine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/Button.h"
+#include "platform/Scene.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace tornelo {
+
+SdlEngine::SdlEngine() = default;
+
+SdlEngine::~SdlEngine() {
+    renderer2d_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlEngine::Init(const EngineConfig& config, std::string& error) {
+    headless_ = config.headless;
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (headless_) {
+        // No window: a software renderer draws into a picture in memory.
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    } else {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("cannot open the display: ") + SDL_GetError() + " (try --headless)";
+            return false;
+        }
+        window_ = SDL_CreateWindow("Tornelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                   config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!renderer_) {
+        error = std::string("cannot create the renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    renderer2d_ = std::make_unique<SdlRenderer>(renderer_, config.fontDir);
+    return renderer2d_->Ready(error);
+}
+
+Vec2 SdlEngine::OutputSize() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlEngine::Viewport(Vec2 output, Vec2& origin, Vec2& size) {
+    const float maxAspect = 9.0f / 16.0f;
+    if (output.y > 0 && output.x / output.y > maxAspect) {
+        size = {output.y * maxAspect, output.y};
+        origin = {(output.x - size.x) * 0.5f, 0};
+    } else {
+        size = output;
+        origin = {0, 0};
+    }
+}
+
+void SdlEngine::Tap(Scene& scene, float x, float y) {
+    if (Button* b = scene.HitTest(x, y)) b->onClick();
+}
+
+bool SdlEngine::PumpEvents(Scene& scene, IAppEvents& events) {
+    input_.SetBackDown(pendingBack_);
+    pendingBack_ = false;
+    if (headless_) return true;
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                events.OnApplicationQuit();
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    events.OnApplicationPause(true);
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    events.OnApplicationPause(false);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    // Window coordinates to renderer pixels (high-DPI screens differ).
+                    int ww = 1, wh = 1;
+                    SDL_GetWindowSize(window_, &ww, &wh);
+                    const Vec2 out = OutputSize();
+                    Tap(scene, e.button.x * out.x / ww, e.button.y * out.y / wh);
+                }
+                break;
+            case SDL_FINGERDOWN: {
+                const Vec2 out = OutputSize();
+                Tap(scene, e.tfinger.x * out.x, e.tfinger.y * out.y);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                    input_.SetBackDown(true);
+                } else if (e.key.keysym.sym == SDLK_SPACE || e.key.keysym.sym == SDLK_RETURN ||
+                           e.key.keysym.sym == SDLK_KP_ENTER) {
+                    // On a desktop the space bar stands for a tap on the playing field.
+                    if (Button* b = scene.FindPressable("OnClickGameButton")) b->onClick();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return open;
+}
+
+void SdlEngine::Render(Scene& scene) {
+    Vec2 origin, size;
+    Viewport(OutputSize(), origin, size);
+    scene.SetViewport(origin, size);
+    renderer2d_->Render(scene);
+}
+
+void SdlEngine::Present() {
+    if (headless_) return;
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlEngine::Screenshot(const std::string& path, std::string& error) {
+    const Vec2 out = OutputSize();
+    const int w = static_cast<int>(out.x), h = static_cast<int>(out.y);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) error = "cannot write screenshot " + path + ": " + SDL_GetError();
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace tornelo

@@ -1,0 +1,89 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/IInput.h"
+#include "platform/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace tornelo {
+
+class Scene;
+class SdlRenderer;
+
+// What the frame loop tells the game about the application.
+class IAppEvents {
+public:
+    virtual ~IAppEvents() = default;
+    virtual void OnApplicationPause(bool paused) = 0;
+    virtual void OnApplicationQuit() = 0;
+};
+
+struct EngineConfig {
+    bool headless = false;
+    int width = 540;
+    int height = 960;
+    std::string fontDir;
+};
+
+// The back key of this frame.
+class FrameInput : public IInput {
+public:
+    bool BackKeyDown() const override { return backDown_; }
+    void SetBackDown(bool down) { backDown_ = down; }
+
+private:
+    bool backDown_ = false;
+};
+
+// SDL underneath the game: a portrait window (or an offscreen picture when
+// headless) with its renderer, the events turned into taps, the back key and
+// application notifications, and screenshots.
+class SdlEngine {
+public:
+    SdlEngine();
+    ~SdlEngine();
+    SdlEngine(const SdlEngine&) = delete;
+    SdlEngine& operator=(const SdlEngine&) = delete;
+
+    bool Init(const EngineConfig& config, std::string& error);
+
+    // Handles the window's events: taps press the scene's buttons, the back
+    // key is kept for the next frame, focus and closing notify `events`.
+    // Returns false once the window was closed.
+    bool PumpEvents(Scene& scene, IAppEvents& events);
+
+    // A tap at a pixel of the window, as a finger would make it.
+    void Tap(Scene& scene, float x, float y);
+
+    // Lays the scene out for the output and draws it.
+    void Render(Scene& scene);
+    void Present();
+
+    bool Screenshot(const std::string& path, std::string& error);
+
+    FrameInput& Input() { return input_; }
+    // The back key goes down in the next frame (scripts).
+    void QueueBackKey() { pendingBack_ = true; }
+    SdlRenderer& Renderer() { return *renderer2d_; }
+    Vec2 OutputSize() const;
+    bool Headless() const { return headless_; }
+
+    // The largest 9:16 picture that fits the output, centred; a narrower
+    // output is filled whole.
+    static void Viewport(Vec2 output, Vec2& origin, Vec2& size);
+
+private:
+    bool headless_ = false;
+    bool pendingBack_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer2d_;
+    FrameInput input_;
+};
+
+}  // namespace tornelo

@@ -1,0 +1,402 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+
+namespace tornelo {
+
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Rasterising sizes come in steps of a factor sqrt(2), so a picture drawn at
+// slowly changing sizes is not rasterised again and again.
+int HeightBucket(float pixelHeight) {
+    const float h = std::clamp(pixelHeight, 8.0f, 2048.0f);
+    return static_cast<int>(std::ceil(std::log2(h) * 2.0f));
+}
+
+struct Piece {
+    float srcX, srcW;  // texture pixels
+    float dstX, dstW;  // offsets from the left edge of the draw, in screen pixels
+};
+
+// Fills [0, width) with the texture columns [u0, u1) scaled by `scale`,
+// centred: cropped when the span is wider than the room, repeated from the
+// middle outwards when it is narrower.
+template <typename Emit>
+void FillCentred(float u0, float u1, float scale, float left, float width, Emit&& emit) {
+    const float span = (u1 - u0) * scale;
+    if (span <= 0 || width <= 0) return;
+    if (span >= width) {
+        const float srcW = width / scale;
+        emit(Piece{u0 + ((u1 - u0) - srcW) * 0.5f, srcW, left, width});
+        return;
+    }
+    // Tiles laid so that one tile is centred.
+    const float centre = left + width * 0.5f;
+    float start = centre - span * 0.5f;
+    while (start > left) start -= span;
+    for (float x = start; x < left + width; x += span) {
+        const float a = std::max(x, left), b = std::min(x + span, left + width);
+        if (b <= a) continue;
+        emit(Piece{u0 + (a - x) / scale, (b - a) / scale, a, b - a});
+    }
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontDir)
+    : renderer_(renderer), fontDir_(std::move(fontDir)) {
+    if (!TTF_WasInit()) TTF_Init();
+    fontsOk_ = Font(32, false) && Font(32, true);
+    items_.reserve(1024);
+    textures_.reserve(512);
+    texts_.reserve(256);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [k, t] : textures_)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [k, c] : texts_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    for (auto& [k, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+}
+
+bool SdlRenderer::Ready(std::string& error) const {
+    if (!fontsOk_) error = "cannot open the fonts DejaVuSans.ttf and DejaVuSans-Bold.ttf in " + fontDir_;
+    return fontsOk_;
+}
+
+TTF_Font* SdlRenderer::Font(int px, bool bold) {
+    px = std::clamp(px, 4, 400);
+    const uint64_t key = static_cast<uint64_t>(px) * 2 + (bold ? 1 : 0);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    const std::string path = fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts_.emplace(key, f);
+    return f;
+}
+
+SDL_Texture* SdlRenderer::TextureFor(Sprite sprite, float pixelHeight) {
+    if (!sprite) return nullptr;
+    const int bucket = HeightBucket(pixelHeight);
+    const uint64_t key = (reinterpret_cast<uintptr_t>(sprite) << 6) ^ static_cast<uint64_t>(bucket);
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    SDL_Surface* surface = nullptr;
+    const bool svg = sprite->path.size() > 4 && sprite->path.compare(sprite->path.size() - 4, 4, ".svg") == 0;
+    if (svg) {
+        const float h = std::exp2(bucket / 2.0f);
+        float w = h * sprite->width / std::max(1, sprite->height);
+        float scaleDown = std::max(1.0f, w / 4096.0f);
+        SDL_RWops* rw = SDL_RWFromFile(sprite->path.c_str(), "rb");
+        if (rw) {
+            surface = IMG_LoadSizedSVG_RW(rw, static_cast<int>(w / scaleDown + 0.5f),
+                                          static_cast<int>(h / scaleDown + 0.5f));
+            SDL_RWclose(rw);
+        }
+    } else {
+        surface = IMG_Load(sprite->path.c_str());
+    }
+    SDL_Texture* tex = nullptr;
+    if (surface) {
+        tex = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    } else {
+        error_ = "cannot rasterise " + sprite->name + ": " + IMG_GetError();
+    }
+    textures_.emplace(key, tex);
+    return tex;
+}
+
+void SdlRenderer::Render(Scene& scene) {
+    const Camera& cam = scene.MainCamera();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const Vec2 o = scene.ViewportOrigin(), s = scene.ViewportSize();
+    SDL_Rect view{static_cast<int>(o.x), static_cast<int>(o.y), static_cast<int>(s.x), static_cast<int>(s.y)};
+    SDL_SetRenderDrawColor(renderer_, Byte(cam.background.r), Byte(cam.background.g), Byte(cam.background.b), 255);
+    SDL_RenderFillRect(renderer_, &view);
+    SDL_RenderSetClipRect(renderer_, &view);
+    DrawWorld(scene);
+    DrawUi(scene, scene.CanvasRoot(), 1.0f);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawWorld(Scene& scene) {
+    items_.clear();
+    for (const SpriteRenderer* r : scene.SpriteRenderers()) {
+        if (!r->enabled || !r->sprite || !r->Owner().ActiveInHierarchy()) continue;
+        items_.push_back({r->sortingOrder, r->Owner().CreationIndex(), r, nullptr});
+    }
+    for (const ParticleEmitter* e : scene.Emitters()) {
+        if (!e->Owner().ActiveInHierarchy()) continue;
+        items_.push_back({e->sortingOrder, e->Owner().CreationIndex(), nullptr, e});
+    }
+    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
+    for (const DrawItem& item : items_) {
+        if (item.sprite) DrawSprite(scene, *item.sprite);
+        else DrawParticles(scene, *item.emitter);
+    }
+}
+
+void SdlRenderer::DrawSprite(const Scene& scene, const SpriteRenderer& r) {
+    const Camera& cam = scene.MainCamera();
+    const Vec2 vo = scene.ViewportOrigin(), vs = scene.ViewportSize();
+    const float ppu = vs.y / (2.0f * cam.orthographicSize);
+    const SceneObject& obj = r.Owner();
+    const Vec3 p = obj.WorldPosition() + obj.animOffset;
+    const Vec2 ws = obj.WorldScale();
+    const Vec2 size = r.EffectiveSize();
+    const float w = size.x * ws.x * obj.animScale.x * ppu;
+    const float h = size.y * ws.y * obj.animScale.y * ppu;
+    const float cx = vo.x + vs.x * 0.5f + (p.x - cam.position.x) * ppu;
+    const float cy = vo.y + vs.y * 0.5f - (p.y - cam.position.y) * ppu;
+    // Skip what lies wholly off the screen.
+    const float reach = std::max(std::fabs(w), std::fabs(h));
+    if (cx + reach < vo.x || cx - reach > vo.x + vs.x || cy + reach < vo.y || cy - reach > vo.y + vs.y) return;
+    DrawPicture(r.sprite, cx, cy, std::fabs(w), std::fabs(h), -(obj.WorldRotation() + obj.animRotation), r.flipX,
+                Mul(r.color, obj.animColor));
+}
+
+void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float h, float angle, bool flip,
+                              Color tint) {
+    if (w < 0.5f || h < 0.5f || tint.a <= 0.0f) return;
+    SDL_Texture* tex = TextureFor(sprite, h);
+    if (!tex) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+    const float left = cx - w * 0.5f, top = cy - h * 0.5f;
+    auto emit = [&](const Piece& piece) {
+        SDL_Rect src{static_cast<int>(piece.srcX), 0, std::max(1, static_cast<int>(std::lround(piece.srcW))), th};
+        const float dx = flip ? (w - piece.dstX - piece.dstW) : piece.dstX;
+        SDL_FRect dst{left + dx, top, piece.dstW, h};
+        SDL_FPoint centre{cx - dst.x, cy - dst.y};
+        SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    };
+    const float scale = h / static_cast<float>(th);  // screen pixels per texture pixel, by height
+    switch (sprite->mode) {
+        case SpriteDrawMode::Stretch:
+            emit(Piece{0, static_cast<float>(tw), 0, w});
+            break;
+        case SpriteDrawMode::Crop:
+            FillCentred(0, static_cast<float>(tw), scale, 0, w, [&](const Piece& p) { emit(p); });
+            break;
+        case SpriteDrawMode::Slice: {
+            float lw = sprite->sliceLeft * tw * scale, rw = sprite->sliceRight * tw * scale;
+            if (lw + rw > w) {
+                const float k = w / std::max(lw + rw, 1e-3f);
+                lw *= k;
+                rw *= k;
+            }
+            const float lu = sprite->sliceLeft * tw, ru = sprite->sliceRight * tw;
+            if (lw > 0) emit(Piece{0, lu, 0, lw});
+            FillCentred(lu, tw - ru, scale, lw, w - lw - rw, [&](const Piece& p) { emit(p); });
+            if (rw > 0) emit(Piece{tw - ru, ru, w - rw, rw});
+            break;
+        }
+    }
+}
+
+void SdlRenderer::DrawParticles(const Scene& scene, const ParticleEmitter& e) {
+    const Camera& cam = scene.MainCamera();
+    const Vec2 vo = scene.ViewportOrigin(), vs = scene.ViewportSize();
+    const float ppu = vs.y / (2.0f * cam.orthographicSize);
+    for (const ParticleEmitter::Particle& p : e.Particles()) {
+        if (!p.alive) continue;
+        const float fade = 1.0f - p.age / std::max(p.life, 1e-3f);
+        const float cx = vo.x + vs.x * 0.5f + (p.position.x - cam.position.x) * ppu;
+        const float cy = vo.y + vs.y * 0.5f - (p.position.y - cam.position.y) * ppu;
+        const float size = p.size * ppu * (0.6f + 0.4f * fade);
+        Color c = e.color;
+        c.a *= fade;
+        if (e.sprite) {
+            DrawPicture(e.sprite, cx, cy, size, size, p.rotation, false, c);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+            SDL_FRect r{cx - size * 0.5f, cy - size * 0.5f, size, size};
+            SDL_RenderFillRectF(renderer_, &r);
+        }
+    }
+}
+
+void SdlRenderer::DrawUi(Scene& scene, const SceneObject* o, float alpha) {
+    if (!o->ActiveSelf()) return;
+    alpha *= o->animColor.a;
+    if (alpha <= 0.0f) return;
+    const bool drawsSomething = o->image() || o->label();
+    if (drawsSomething) {
+        ScreenRect r = scene.RectOf(o);
+        // Animated offsets and scale, about the rectangle's centre.
+        const float s = scene.UiScale();
+        r.x += o->animOffset.x * s;
+        r.y -= o->animOffset.y * s;
+        if (o->animScale.x != 1.0f || o->animScale.y != 1.0f) {
+            const float ncx = r.x + r.w * 0.5f, ncy = r.y + r.h * 0.5f;
+            r.w *= o->animScale.x;
+            r.h *= o->animScale.y;
+            r.x = ncx - r.w * 0.5f;
+            r.y = ncy - r.h * 0.5f;
+        }
+        if (const Image* img = o->image()) {
+            Color c = Mul(img->color, o->animColor);
+            c.a = img->color.a * alpha;
+            if (img->sprite) {
+                float w = r.w, h = r.h;
+                if (img->preserveAspect && img->sprite->height > 0) {
+                    const float aspect = static_cast<float>(img->sprite->width) / img->sprite->height;
+                    if (w / h > aspect) w = h * aspect;
+                    else h = w / aspect;
+                }
+                DrawPicture(img->sprite, r.x + r.w * 0.5f, r.y + r.h * 0.5f, w, h, -o->animRotation, false, c);
+            } else if (c.a > 0) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+                SDL_FRect fr{r.x, r.y, r.w, r.h};
+                SDL_RenderFillRectF(renderer_, &fr);
+            }
+        }
+        if (const Label* label = o->label()) DrawLabel(*label, r, s, alpha);
+    }
+    for (const SceneObject* c : o->Children()) DrawUi(scene, c, alpha);
+}
+
+namespace {
+
+struct Word {
+    std::string_view text;
+    bool bold;
+    bool lineBreakBefore;
+    bool glued;  // follows the previous word with no space (split only by a tag)
+};
+
+// Splits rich text into words, each in the regular or the bold face.
+void SplitWords(std::string_view text, bool allBold, std::vector<Word>& out) {
+    bool bold = false;
+    bool pendingBreak = false;
+    bool sawSpace = true;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, 3, "<b>") == 0) { bold = true; i += 3; continue; }
+        if (text.compare(i, 4, "</b>") == 0) { bold = false; i += 4; continue; }
+        const char c = text[i];
+        if (c == '\n') { pendingBreak = true; sawSpace = true; ++i; continue; }
+        if (c == ' ' || c == '\t' || c == '\r') { sawSpace = true; ++i; continue; }
+        size_t j = i;
+        while (j < text.size() && text[j] != ' ' && text[j] != '\n' && text[j] != '\t' && text[j] != '\r' &&
+               text.compare(j, 3, "<b>") != 0 && text.compare(j, 4, "</b>") != 0)
+            ++j;
+        out.push_back({text.substr(i, j - i), allBold || bold, pendingBreak, !out.empty() && !sawSpace});
+        pendingBreak = false;
+        sawSpace = false;
+        i = j;
+    }
+}
+
+}  // namespace
+
+void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha) {
+    if (label.Text().empty() || rect.w < 1 || rect.h < 1) return;
+    const int pixelW = static_cast<int>(rect.w), pixelH = static_cast<int>(rect.h);
+    TextCache& cache = texts_[&label];
+    // Font size in screen pixels: the label's size on the canvas scale.
+    const int wantPx = std::max(6, static_cast<int>(label.fontSize * uiScale + 0.5f));
+    if (cache.revision != label.Revision() || cache.pixelW != pixelW || cache.pixelH != pixelH || cache.fontPx != wantPx) {
+        if (cache.texture) SDL_DestroyTexture(cache.texture);
+        cache = TextCache{label.Revision(), pixelW, pixelH, wantPx, nullptr, 0, 0};
+        std::vector<Word> words;
+        SplitWords(label.Text(), label.bold, words);
+        // Lay out; shrink the face until the text fits the rectangle.
+        struct Placed { size_t word; int x; int line; };
+        std::vector<Placed> placed;
+        std::vector<int> lineWidths;
+        int px = wantPx, lineHeight = 0;
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            placed.clear();
+            lineWidths.assign(1, 0);
+            TTF_Font* regular = Font(px, false);
+            TTF_Font* boldFont = Font(px, true);
+            if (!regular || !boldFont) return;
+            int space = 0, dummy = 0;
+            TTF_SizeUTF8(regular, " ", &space, &dummy);
+            lineHeight = TTF_FontLineSkip(regular);
+            bool overflow = false;
+            for (size_t w = 0; w < words.size(); ++w) {
+                std::string piece(words[w].text);
+                int ww = 0, wh = 0;
+                TTF_SizeUTF8(words[w].bold ? boldFont : regular, piece.c_str(), &ww, &wh);
+                int& lw = lineWidths.back();
+                const int gap = words[w].glued ? 0 : space;
+                const bool needBreak = words[w].lineBreakBefore ||
+                                       (label.wrap && !words[w].glued && lw > 0 && lw + gap + ww > pixelW);
+                if (needBreak && !(lw == 0 && !words[w].lineBreakBefore)) lineWidths.push_back(0);
+                int& cur = lineWidths.back();
+                const int x = cur == 0 ? 0 : cur + gap;
+                placed.push_back({w, x, static_cast<int>(lineWidths.size()) - 1});
+                cur = x + ww;
+                if (cur > pixelW) overflow = true;
+            }
+            const int total = static_cast<int>(lineWidths.size()) * lineHeight;
+            if ((!overflow && total <= pixelH) || px <= 8) break;
+            px = std::max(8, static_cast<int>(px * 0.9f));
+        }
+        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, pixelW, pixelH, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!canvas) return;
+        SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+        SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
+        const int lines = static_cast<int>(lineWidths.size());
+        const int top = (pixelH - lines * lineHeight) / 2;
+        for (const Placed& p : placed) {
+            const Word& w = words[p.word];
+            std::string piece(w.text);
+            SDL_Surface* glyphs =
+                TTF_RenderUTF8_Blended(Font(px, w.bold), piece.c_str(), SDL_Color{255, 255, 255, 255});
+            if (!glyphs) continue;
+            int lineLeft = 0;
+            const int lw = lineWidths[p.line];
+            if (label.align == TextAlign::Center) lineLeft = (pixelW - lw) / 2;
+            else if (label.align == TextAlign::Right) lineLeft = pixelW - lw;
+            SDL_Rect dst{lineLeft + p.x, top + p.line * lineHeight, glyphs->w, glyphs->h};
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(glyphs, nullptr, canvas, &dst);
+            SDL_FreeSurface(glyphs);
+        }
+        cache.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+        cache.texW = pixelW;
+        cache.texH = pixelH;
+        SDL_FreeSurface(canvas);
+        if (cache.texture) SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (!cache.texture) return;
+    const Color c = label.Colour();
+    SDL_SetTextureColorMod(cache.texture, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(cache.texture, Byte(c.a * alpha));
+    SDL_FRect dst{rect.x, rect.y, static_cast<float>(cache.texW), static_cast<float>(cache.texH)};
+    SDL_RenderCopyF(renderer_, cache.texture, nullptr, &dst);
+}
+
+}  // namespace tornelo

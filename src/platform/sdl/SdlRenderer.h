@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace tornelo {
+
+class Scene;
+class SceneObject;
+class SpriteRenderer;
+class ParticleEmitter;
+class Label;
+struct ScreenRect;
+
+// Draws the scene with an SDL renderer: the world through the main camera,
+// then the interface on top. Pictures are rasterised the first time they are
+// drawn, at the size they are drawn (SVG stays crisp), and kept.
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, std::string fontDir);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // False with a message when the fonts cannot be opened.
+    bool Ready(std::string& error) const;
+
+    void Render(Scene& scene);
+
+    // Rasterises a picture now (at the size it would be drawn at `pixelHeight`).
+    SDL_Texture* TextureFor(Sprite sprite, float pixelHeight);
+    int TexturesCached() const { return static_cast<int>(textures_.size()); }
+    const std::string& LastError() const { return error_; }
+
+private:
+    struct DrawItem {
+        int order;
+        int index;
+        const SpriteRenderer* sprite;
+        const ParticleEmitter* emitter;
+    };
+    struct TextCache {
+        unsigned revision = 0;
+        int pixelW = 0, pixelH = 0, fontPx = 0;
+        SDL_Texture* texture = nullptr;
+        int texW = 0, texH = 0;
+    };
+
+    void DrawWorld(Scene& scene);
+    void DrawSprite(const Scene& scene, const SpriteRenderer& r);
+    void DrawParticles(const Scene& scene, const ParticleEmitter& e);
+    void DrawPicture(Sprite sprite, float cx, float cy, float w, float h, float angle, bool flip, Color tint);
+    void DrawUi(Scene& scene, const SceneObject* o, float alpha);
+    void DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha);
+    TTF_Font* Font(int pixelSize, bool bold);
+
+    SDL_Renderer* renderer_;
+    std::string fontDir_;
+    std::string error_;
+    std::unordered_map<uint64_t, SDL_Texture*> textures_;
+    std::unordered_map<uint64_t, TTF_Font*> fonts_;
+    std::unordered_map<const Label*, TextCache> texts_;
+    std::vector<DrawItem> items_;
+    bool fontsOk_ = false;
+};
+
+}  // namespace tornelo

@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/AssetLibrary.h"
+#include "platform/FrameTime.h"
+#include "platform/StdRandom.h"
+#include "platform/sdl/SdlEngine.h"
+#include "scene/GameOptions.h"
+
+namespace tornelo {
+
+class IKeyValueStore;
+class SdlAudio;
+class SdlApplication;
+class SystemUrlOpener;
+class GameScene;
+
+// The running program: the platform services (store, window, audio, clock,
+// random source), the game scene on top, and the frame loop. Scripts and
+// tests drive it frame by frame.
+class GameApp : public IAppEvents {
+public:
+    GameApp();
+    ~GameApp() override;
+
+    // Opens the store, the window (or the offscreen picture) and the audio,
+    // then builds and starts the scene. False with a one-line message.
+    bool Init(const GameOptions& options, std::string& error);
+
+    // One frame of `deltaTime` seconds: events, the game, drawing (when
+    // `render`), then the store commits what the frame wrote.
+    void RunFrame(float deltaTime, bool render);
+    // Frames at the display's pace until the game quits or the window closes.
+    int RunInteractive();
+
+    void Tap(float x, float y);
+    // Presses the visible, pressable control bound to `handler` (and `arg`).
+    bool Click(const std::string& handler, int arg);
+    void QueueBackKey() { engine_.QueueBackKey(); }
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    bool QuitRequested() const;
+
+    bool Screenshot(const std::string& path, std::string& error);
+    // The game's state as one JSON object (see the QA tool's notes in the README).
+    std::string Dump();
+
+    GameScene& Scene() { return *scene_; }
+    IKeyValueStore& Store() { return *store_; }
+    SdlEngine& Engine() { return engine_; }
+    const FrameTime& Time() const { return time_; }
+
+private:
+    GameOptions options_;
+    FrameTime time_;
+    StdRandom random_{0};
+    std::unique_ptr<AssetLibrary> assets_;
+    std::unique_ptr<IKeyValueStore> store_;
+    SdlEngine engine_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlApplication> app_;
+    std::unique_ptr<SystemUrlOpener> urls_;
+    std::unique_ptr<GameScene> scene_;
+    bool quitNotified_ = false;
+};
+
+}  // namespace tornelo

@@ -1,0 +1,278 @@
+#include "scene/GameScene.h"
+
+#include <cstdio>
+
+#include "core/GameController.h"
+#include "core/GamePreferences.h"
+#include "core/Music.h"
+#include "landmarks/SelectBuildController.h"
+#include "online/AdsVideoController.h"
+#include "online/PlayServicesController.h"
+#include "platform/Button.h"
+#include "platform/FrameTime.h"
+#include "platform/IKeyValueStore.h"
+#include "platform/IMusicPlayer.h"
+#include "platform/Image.h"
+#include "platform/JsonWriter.h"
+#include "platform/Label.h"
+#include "screens/MissionController.h"
+#include "screens/UIController.h"
+#include "stacking/BackgroundColor.h"
+#include "stacking/Building.h"
+#include "stacking/Clouds.h"
+
+namespace tornelo {
+
+namespace {
+
+constexpr Color kBackdrop{0.08f, 0.10f, 0.16f, 0.72f};
+constexpr Color kButton{0.93f, 0.55f, 0.20f, 1.0f};
+constexpr Color kButtonText{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kTitle{1.0f, 0.97f, 0.88f, 1.0f};
+constexpr int kSoundCount = 16;
+
+}  // namespace
+
+GameScene::GameScene(const Services& services) : services_(services), scene_(services.random) {}
+
+GameScene::~GameScene() {
+    // The Instances point into this scene: a later scene must not see them.
+    if (GameController::Instance == game_.get()) GameController::Instance = nullptr;
+    if (GamePreferences::Instance == prefs_.get()) GamePreferences::Instance = nullptr;
+    if (Music::Instance == music_.get()) Music::Instance = nullptr;
+    if (UIController::Instance == ui_.get()) UIController::Instance = nullptr;
+    if (Building::Instance == building_.get()) Building::Instance = nullptr;
+    if (Clouds::Instance == clouds_.get()) Clouds::Instance = nullptr;
+    if (BackgroundColor::Instance == background_.get()) BackgroundColor::Instance = nullptr;
+    if (MissionController::Instance == missions_.get()) MissionController::Instance = nullptr;
+    if (PlayServicesController::Instance == playServices_.get()) PlayServicesController::Instance = nullptr;
+    if (AdsVideoController::Instance == ads_.get()) AdsVideoController::Instance = nullptr;
+    if (SelectBuildController::Instance == selectBuild_.get()) SelectBuildController::Instance = nullptr;
+}
+
+bool GameScene::LoadSounds(std::string& error) {
+    std::vector<AudioClip> clips;
+    for (int i = 0; i < kSoundCount; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "sounds/sfx_%02d.wav", i);
+        const AudioClip clip = services_.effects.LoadClip(name);
+        if (clip < 0) {
+            error = std::string("missing or unreadable sound asset assets/") + name;
+            return false;
+        }
+        clips.push_back(clip);
+    }
+    music_ = std::make_unique<Music>(services_.music, services_.effects, std::move(clips));
+    services_.music.SetLoop(true);
+    if (!services_.music.SetClip("music/theme.wav")) {
+        error = "missing or unreadable music asset assets/music/theme.wav";
+        return false;
+    }
+    return true;
+}
+
+bool GameScene::Start(std::string& error) {
+    if (!LoadSounds(error)) return false;
+    prefs_ = std::make_unique<GamePreferences>(services_.store);
+    game_ = std::make_unique<GameController>();
+    ui_ = std::make_unique<UIController>(services_.input, services_.app);
+    building_ = std::make_unique<Building>();
+    clouds_ = std::make_unique<Clouds>();
+    background_ = std::make_unique<BackgroundColor>();
+    missions_ = std::make_unique<MissionController>();
+    playServices_ = std::make_unique<PlayServicesController>();
+    ads_ = std::make_unique<AdsVideoController>();
+    selectBuild_ = std::make_unique<SelectBuildController>();
+
+    GamePreferences::Instance = prefs_.get();
+    Music::Instance = music_.get();
+    GameController::Instance = game_.get();
+    UIController::Instance = ui_.get();
+    Building::Instance = building_.get();
+    Clouds::Instance = clouds_.get();
+    BackgroundColor::Instance = background_.get();
+    MissionController::Instance = missions_.get();
+    PlayServicesController::Instance = playServices_.get();
+    AdsVideoController::Instance = ads_.get();
+    SelectBuildController::Instance = selectBuild_.get();
+
+    controllers_ = {prefs_.get(),     music_.get(),    game_.get(),     ui_.get(),
+                    building_.get(),  clouds_.get(),   background_.get(), missions_.get(),
+                    playServices_.get(), ads_.get(),   selectBuild_.get()};
+
+    BuildScreens();
+
+    for (Controller* c : controllers_) c->Awake();
+    for (Controller* c : controllers_) c->Start();
+    return true;
+}
+
+void GameScene::Frame() {
+    for (Controller* c : controllers_) c->Update();
+    scene_.Advance(services_.time.deltaTime);
+}
+
+void GameScene::OnApplicationPause(bool paused) {
+    for (Controller* c : controllers_) c->OnApplicationPause(paused);
+}
+
+void GameScene::OnApplicationQuit() {
+    for (Controller* c : controllers_) c->OnApplicationQuit();
+}
+
+SceneObject* GameScene::Panel(const char* name, bool backdrop) {
+    SceneObject* root = scene_.CreateUi(name);
+    if (backdrop) scene_.AddImage(root).color = kBackdrop;
+    root->SetActive(false);
+    return root;
+}
+
+Label* GameScene::AddLabel(SceneObject* parent, const char* name, const char* text, float x, float y, float w,
+                           float h, float fontSize) {
+    SceneObject* o = scene_.CreateUi(name, parent);
+    o->rect.position = {x, y};
+    o->rect.size = {w, h};
+    Label& label = scene_.AddLabel(o);
+    label.SetText(text);
+    label.fontSize = fontSize;
+    label.SetColour(kTitle);
+    return &label;
+}
+
+SceneObject* GameScene::AddButton(SceneObject* parent, const char* handler, int arg, const char* caption, float x,
+                                  float y, float w, float h, void (UIController::*fn)()) {
+    SceneObject* o = scene_.CreateUi(std::string(handler) + "Button", parent);
+    o->rect.position = {x, y};
+    o->rect.size = {w, h};
+    scene_.AddImage(o).color = kButton;
+    Button& b = scene_.AddButton(o);
+    b.handler = handler;
+    b.arg = arg;
+    UIController* ui = ui_.get();
+    b.onClick = [ui, fn] { (ui->*fn)(); };
+    if (caption && *caption) {
+        Label* l = AddLabel(o, (std::string(handler) + "Text").c_str(), caption, 0, 0, w - 40, h - 20, 64);
+        l->bold = true;
+        l->SetColour(kButtonText);
+    }
+    return o;
+}
+
+void GameScene::BuildScreens() {
+    UIController& ui = *ui_;
+    using U = UIController;
+
+    // The playing field's tap area lies under everything else of the game screen.
+    ui.gameUI = Panel("gameUI", false);
+    {
+        SceneObject* tap = scene_.CreateUi("OnClickGameButtonArea", ui.gameUI);
+        Button& b = scene_.AddButton(tap);
+        b.handler = "OnClickGameButton";
+        UIController* u = ui_.get();
+        b.onClick = [u] { u->OnClickGameButton(); };
+        ui.scoreText = AddLabel(ui.gameUI, "scoreText", "0", 0, 760, 900, 200, 150);
+        ui.scoreText->bold = true;
+        ui.egoText = AddLabel(ui.gameUI, "egoText", "", 0, 560, 900, 120, 70);
+        AddButton(ui.gameUI, "OnClickPause", -1, "II", 430, 860, 160, 160, &U::OnClickPause);
+        ui.gameReturnPartButton =
+            AddButton(ui.gameUI, "OnClickGameReturnPartButton", -1, "RETURN", -300, -820, 400, 160,
+                      &U::OnClickGameReturnPartButton);
+        ui.gameSlowmotionPartButton =
+            AddButton(ui.gameUI, "OnClickGameSlowmotionPartButton", -1, "SLOW", 300, -820, 400, 160,
+                      &U::OnClickGameSlowmotionPartButton);
+    }
+
+    ui.menuUI = Panel("menuUI", true);
+    AddLabel(ui.menuUI, "menuTitleText", "TORNELO", 0, 520, 1000, 260, 180)->bold = true;
+    AddButton(ui.menuUI, "OnClickPlay", -1, "PLAY", 0, 0, 700, 220, &U::OnClickPlay);
+    AddButton(ui.menuUI, "OnClickSettings", -1, "SETTINGS", 0, -300, 700, 160, &U::OnClickSettings);
+    AddButton(ui.menuUI, "OnClickSelectBuild", -1, "BUILDINGS", 0, -500, 700, 160, &U::OnClickSelectBuild);
+    ui.bestScoreTexts.push_back(AddLabel(ui.menuUI, "menuBestScoreText", "0", 0, 300, 900, 120, 80));
+    ui.coinsTexts.push_back(AddLabel(ui.menuUI, "menuCoinsText", "0", 0, -760, 900, 110, 70));
+
+    ui.tutorialUI = Panel("tutorialUI", true);
+    AddLabel(ui.tutorialUI, "tutorialGameText", "TAP TO DROP THE PART", 0, 300, 900, 300, 90);
+    AddButton(ui.tutorialUI, "OnClickTutorialGame", -1, "PLAY", 0, -200, 700, 220, &U::OnClickTutorialGame);
+
+    ui.continueUI = Panel("continueUI", true);
+    AddLabel(ui.continueUI, "continueText", "CONTINUE?", 0, 400, 900, 200, 110)->bold = true;
+    AddButton(ui.continueUI, "OnClickSkipReward", -1, "NO, THANKS", 0, -300, 700, 160, &U::OnClickSkipReward);
+
+    ui.statsUI = Panel("statsUI", true);
+    ui.resultScoreText = AddLabel(ui.statsUI, "resultScoreText", "0", 0, 560, 900, 240, 170);
+    ui.resultScoreText->bold = true;
+    ui.newRecordText = AddLabel(ui.statsUI, "newRecordText", "", 0, 400, 900, 120, 80);
+    ui.bestScoreTexts.push_back(AddLabel(ui.statsUI, "statsBestScoreText", "0", 0, 260, 900, 110, 70));
+    AddButton(ui.statsUI, "OnClickRestart", -1, "RESTART", 0, -100, 700, 200, &U::OnClickRestart);
+    AddButton(ui.statsUI, "OnClickMenu", -1, "MENU", 0, -360, 700, 160, &U::OnClickMenu);
+
+    ui.pauseUI = Panel("pauseUI", true);
+    AddLabel(ui.pauseUI, "pauseTitleText", "PAUSE", 0, 560, 900, 200, 120)->bold = true;
+    AddButton(ui.pauseUI, "OnClickBack", -1, "RESUME", 0, 200, 700, 180, &U::OnClickBack);
+    AddButton(ui.pauseUI, "OnClickRestart", -1, "RESTART", 0, -20, 700, 160, &U::OnClickRestart);
+    AddButton(ui.pauseUI, "OnClickSelectBuild", -1, "BUILDINGS", 0, -220, 700, 160, &U::OnClickSelectBuild);
+    AddButton(ui.pauseUI, "OnClickMenu", -1, "MENU", 0, -420, 700, 160, &U::OnClickMenu);
+
+    ui.settingsUI = Panel("settingsUI", true);
+    AddLabel(ui.settingsUI, "settingsTitleText", "SETTINGS", 0, 620, 900, 200, 110)->bold = true;
+    AddButton(ui.settingsUI, "OnClickSound", -1, "SOUND", 0, 300, 700, 160, &U::OnClickSound);
+    AddButton(ui.settingsUI, "OnClickMusic", -1, "MUSIC", 0, 100, 700, 160, &U::OnClickMusic);
+    AddButton(ui.settingsUI, "OnClickTutorial", -1, "TUTORIAL", 0, -100, 700, 160, &U::OnClickTutorial);
+    AddButton(ui.settingsUI, "OnClickBack", -1, "BACK", 0, -400, 700, 160, &U::OnClickBack);
+
+    ui.quitUI = Panel("quitUI", true);
+    AddLabel(ui.quitUI, "quitTitleText", "QUIT?", 0, 400, 900, 200, 120)->bold = true;
+    AddButton(ui.quitUI, "OnClickQuitGame", -1, "QUIT", 0, 0, 700, 180, &U::OnClickQuitGame);
+    AddButton(ui.quitUI, "OnClickBack", -1, "BACK", 0, -240, 700, 160, &U::OnClickBack);
+
+    ui.selectBuildUI = Panel("selectBuildUI", true);
+    AddLabel(ui.selectBuildUI, "selectBuildTitleText", "BUILDINGS", 0, 620, 900, 200, 110)->bold = true;
+    {
+        SceneObject* play = scene_.CreateUi("SelectBuildPlayButton", ui.selectBuildUI);
+        play->rect.size = {700, 220};
+        scene_.AddImage(play).color = kButton;
+        Button& b = scene_.AddButton(play);
+        b.handler = "OnClickSelectBuild";
+        b.arg = 0;
+        SelectBuildController* chooser = selectBuild_.get();
+        b.onClick = [chooser] { chooser->OnClickSelectBuild(); };
+        Label* l = AddLabel(play, "selectBuildPlayText", "PLAY", 0, 0, 660, 200, 72);
+        l->bold = true;
+    }
+    AddButton(ui.selectBuildUI, "OnClickBack", -1, "BACK", 0, -400, 700, 160, &U::OnClickBack);
+
+    ui.quizMenuUI = Panel("quizMenuUI", true);
+    AddButton(ui.quizMenuUI, "OnClickBack", -1, "BACK", 0, -400, 700, 160, &U::OnClickBack);
+    ui.selectQuizUI = Panel("selectQuizUI", true);
+    AddButton(ui.selectQuizUI, "OnClickBack", -1, "BACK", 0, -400, 700, 160, &U::OnClickBack);
+    ui.giftUI = Panel("giftUI", true);
+    AddButton(ui.giftUI, "OnClickBack", -1, "BACK", 0, -400, 700, 160, &U::OnClickBack);
+    ui.missionsUI = Panel("missionsUI", false);
+    ui.gamesPlayedTexts.push_back(AddLabel(ui.settingsUI, "settingsGamesPlayedText", "0", 0, -700, 900, 100, 60));
+}
+
+void GameScene::Dump(JsonWriter& json) const {
+    const GameController& game = *game_;
+    json.Member("status", game.gameStatus);
+    json.BeginArray("previousStatus");
+    for (int32_t s : game.previousGameStatus) json.Value(s);
+    json.EndArray();
+    json.Member("score", game.score);
+    json.Member("gameOver", game.gameOver);
+    json.Member("isContinue", game.isContinue);
+    json.Member("isCheckStatus", game.isCheckStatus);
+    json.BeginObject("prefs");
+    services_.store.ForEach([&](const IKeyValueStore::Entry& e) {
+        if (e.isText) json.Member(e.key, e.text);
+        else json.Member(e.key, e.number);
+    });
+    json.EndObject();
+    ui_->DumpScreens(json);
+    ui_->DumpLabels(json);
+    json.BeginObject("music");
+    json.Member("playing", services_.music.IsPlaying());
+    json.Member("paused", services_.music.IsPaused());
+    json.EndObject();
+}
+
+}  // namespace tornelo
