@@ -1,0 +1,218 @@
+// The program itself: command-line options, script errors and a scripted
+// run end to end.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "scene/GameOptions.h"
+#include "scene/ScriptRunner.h"
+
+namespace fs = std::filesystem;
+
+namespace tornelo {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;  // stdout and stderr together
+};
+
+class TempDir {
+public:
+    TempDir() {
+        char pattern[] = "/tmp/tornelo-test-XXXXXX";
+        path_ = mkdtemp(pattern);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+Outcome RunGame(const std::string& args) {
+    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + TORNELO_BINARY + " " +
+                            args + " 2>&1";
+    Outcome o{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return o;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) o.out.append(buf, n);
+    const int raw = pclose(p);
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return o;
+}
+
+std::string Write(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int Lines(const std::string& text) {
+    int n = 0;
+    for (char c : text) n += c == '\n';
+    return n;
+}
+
+TEST(Options, BadOptionsNameWhatWasWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},     {{"--size", "100"}, "--size"},
+        {{"--size", "0x0"}, "--size"},          {{"--seed", "-4"}, "--seed"},
+        {{"--seed", "12ab"}, "--seed"},         {{"--date", "2026/02/30"}, "--date"},
+        {{"--date", "23.12.2026"}, "--date"},   {{"--data-dir"}, "--data-dir"},
+        {{"--script"}, "--script"},             {{"--system-language", ""}, "--system-language"},
+    };
+    for (const Case& c : cases) {
+        GameOptions o;
+        std::string error;
+        EXPECT_FALSE(GameOptions::Parse(c.args, o, error)) << c.mentions;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(Options, GoodOptionsAreRead) {
+    GameOptions o;
+    std::string error;
+    ASSERT_TRUE(GameOptions::Parse({"--size", "720x1280", "--seed", "42", "--date", "2024/02/29", "--system-language",
+                                    "Slovak", "--script", "x.txt", "--data-dir", "/tmp/d"},
+                                   o, error))
+        << error;
+    EXPECT_EQ(*o.width, 720);
+    EXPECT_EQ(*o.height, 1280);
+    EXPECT_EQ(*o.seed, 42u);
+    EXPECT_EQ(o.date->day, 29);
+    EXPECT_EQ(*o.systemLanguage, "Slovak");
+    EXPECT_TRUE(o.headless);  // a script runs headless
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+}
+
+TEST(Program, BadOptionExitsWithStatusTwoAndOneLine) {
+    const Outcome o = RunGame("--size 12");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(Lines(o.out), 1) << o.out;
+    EXPECT_NE(o.out.find("--size"), std::string::npos);
+    EXPECT_EQ(RunGame("--help").status, 0);
+    EXPECT_NE(RunGame("--version").out.find("tornelo"), std::string::npos);
+}
+
+TEST(Script, ErrorsNameFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"frames 2\njump 3\n", ":2: unknown command 'jump'"},
+        {"# fine\n\nframes x\n", ":3: frames:"},
+        {"frames 1 2.5\n", ":1: frames:"},
+        {"key front\n", ":1: usage: key back"},
+        {"app sleep\n", ":1: usage: app"},
+        {"tap 10\n", ":1: usage: tap"},
+        {"dump\n", ":1: usage: dump FILE"},
+    };
+    for (const Case& c : cases) {
+        ScriptRunner runner;
+        std::string error;
+        EXPECT_FALSE(runner.Parse(c.text, error));
+        EXPECT_NE(error.find(c.where), std::string::npos) << error;
+    }
+}
+
+TEST(Program, FailedClickStopsTheScriptWithItsLine) {
+    TempDir dir;
+    const std::string script = Write(dir / "s.txt", "frames 1\nclick OnClickPause\n");
+    const Outcome o = RunGame("--script " + script + " --data-dir " + dir.path() + " --seed 3");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.out.find(script + ":2: no visible, pressable control is bound to OnClickPause"), std::string::npos)
+        << o.out;
+    EXPECT_EQ(Lines(o.out), 1) << o.out;
+}
+
+TEST(Program, MissingScriptFileIsNamed) {
+    const Outcome o = RunGame("--script /nonexistent/s.txt");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.out.find("/nonexistent/s.txt"), std::string::npos);
+}
+
+// A first game end to end: menu, chooser, tutorial, play, pause, back to the
+// menu, quit; the store on disk keeps what happened.
+TEST(Program, ScriptedRunEndToEnd) {
+    TempDir dir;
+    const std::string script = Write(dir / "s.txt",
+                                     "frames 2\n"
+                                     "dump " + dir / "menu.json" + "\n"
+                                     "screenshot " + dir / "menu.png" + "\n"
+                                     "click OnClickPlay\n"
+                                     "click OnClickSelectBuild 0\n"
+                                     "wait 0.5\n"
+                                     "click OnClickTutorialGame\n"
+                                     "frames 30 0.0333\n"
+                                     "key back\n"
+                                     "frames 1\n"
+                                     "dump " + dir / "pause.json" + "\n"
+                                     "click OnClickMenu\n"
+                                     "app pause\n"
+                                     "app resume\n"
+                                     "key back\n"
+                                     "frames 1\n"
+                                     "click OnClickQuitGame\n");
+    const Outcome o = RunGame("--script " + script + " --data-dir " + dir.path() + " --seed 7 --date 2026/12/23");
+    ASSERT_EQ(o.status, 0) << o.out;
+    const std::string menu = Read(dir / "menu.json");
+    EXPECT_NE(menu.find("\"status\":0"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("\"screens\":[\"menuUI\",\"missionsUI\"]"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("\"music\":{\"playing\":true,\"paused\":false}"), std::string::npos) << menu;
+    const std::string pause = Read(dir / "pause.json");
+    EXPECT_NE(pause.find("\"status\":5"), std::string::npos) << pause;
+    EXPECT_NE(pause.find("\"previousStatus\":[0,2]"), std::string::npos) << pause;
+    EXPECT_NE(pause.find("\"gamesplayed\":2"), std::string::npos) << pause;
+    EXPECT_NE(pause.find("\"tutorial\":0"), std::string::npos) << pause;
+    EXPECT_NE(pause.find("\"sounds\":[9,5,9,9]"), std::string::npos) << pause;
+    EXPECT_TRUE(fs::file_size(dir / "menu.png") > 1000);
+
+    // A second run sees the stored values: straight into play, no chooser.
+    const std::string again = Write(dir / "t.txt", "click OnClickPlay\ndump " + dir / "again.json" + "\n");
+    ASSERT_EQ(RunGame("--script " + again + " --data-dir " + dir.path()).status, 0);
+    const std::string json = Read(dir / "again.json");
+    EXPECT_NE(json.find("\"status\":2"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"gamesplayed\":3"), std::string::npos) << json;
+}
+
+TEST(Program, DamagedStoreIsKeptAsideAndTheGameStarts) {
+    TempDir dir;
+    Write(dir / "prefs.db", "this is no database, but somebody's precious bytes\n");
+    const std::string script = Write(dir / "s.txt", "frames 1\ndump " + dir / "d.json" + "\n");
+    const Outcome o = RunGame("--script " + script + " --data-dir " + dir.path());
+    ASSERT_EQ(o.status, 0) << o.out;
+    EXPECT_EQ(Lines(o.out), 1) << o.out;
+    EXPECT_NE(o.out.find("prefs.db.damaged-"), std::string::npos) << o.out;
+    bool kept = false;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        if (e.path().filename().string().rfind("prefs.db.damaged-", 0) == 0)
+            kept = Read(e.path()) == "this is no database, but somebody's precious bytes\n";
+    EXPECT_TRUE(kept);
+    EXPECT_NE(Read(dir / "d.json").find("\"coins\":0"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tornelo
