@@ -77,8 +77,10 @@ bool GameScene::Start(std::string& error) {
     game_ = std::make_unique<GameController>();
     ui_ = std::make_unique<UIController>(services_.input, services_.app);
     building_ = std::make_unique<Building>();
-    clouds_ = std::make_unique<Clouds>();
-    background_ = std::make_unique<BackgroundColor>();
+    background_ = std::make_unique<BackgroundColor>(scene_, services_.random);
+    if (!background_->Build(services_.assets, error)) return false;
+    clouds_ = std::make_unique<Clouds>(scene_, services_.random, services_.time);
+    if (!clouds_->Build(services_.assets, error)) return false;
     missions_ = std::make_unique<MissionController>();
     playServices_ = std::make_unique<PlayServicesController>();
     ads_ = std::make_unique<AdsVideoController>();

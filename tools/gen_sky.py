@@ -1,0 +1,531 @@
+#!/usr/bin/env python3
+"""Draws the sky: three sets of cloud pictures and the tall background pictures.
+
+    python3 tools/gen_sky.py [assets-dir]
+
+Writes assets/sky/*.svg. Everything is drawn from code with fixed random
+seeds, so a run gives the same files every time.
+
+Clouds: 100 SVG units are one world unit; the game draws them at their own
+size (about 3 x 1.4 world units), scaled from 0.5 to 1.25 per cloud.
+
+Backgrounds: the game draws them 24 x 200 world units, centred at y = 80, so
+they span the world from y = -20 to y = 180 (the camera climbs to 160 and
+beyond; above 160 the picture follows the camera and its top part stays in
+view). The viewBox is 240 x 2000, ten units to the world unit, which keeps
+the rasterised picture small; everything in it is soft enough to be scaled
+up. The tower's foot is at world y = 0, the horizon just above it.
+
+Only what the game's SVG rasteriser draws: paths, rects, circles, ellipses,
+polygons, plain fills, opacity, and linear or radial gradients in user space.
+"""
+
+import math
+import os
+import random
+import sys
+
+# ----------------------------------------------------------------------------
+# colours
+
+
+def _rgb(c):
+    c = c.lstrip('#')
+    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def _hex(rgb):
+    return '#%02x%02x%02x' % tuple(max(0, min(255, int(round(v)))) for v in rgb)
+
+
+def mix(a, b, t):
+    ra, rb = _rgb(a), _rgb(b)
+    return _hex([ra[i] + (rb[i] - ra[i]) * t for i in range(3)])
+
+
+def shade(c, f):
+    """Darker for f < 0, lighter for f > 0 (-1..1)."""
+    return mix(c, '#000000', -f) if f < 0 else mix(c, '#ffffff', f)
+
+
+def fmt(v):
+    s = '%.2f' % float(v)
+    s = s.rstrip('0').rstrip('.')
+    return '0' if s in ('-0', '') else s
+
+
+# ----------------------------------------------------------------------------
+# the document
+
+
+class Svg:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.defs = []
+        self.body = []
+        self._n = 0
+
+    def _id(self):
+        self._n += 1
+        return 'g%d' % self._n
+
+    @staticmethod
+    def _stops(stops):
+        out = []
+        for st in stops:
+            off, col = st[0], st[1]
+            op = st[2] if len(st) > 2 else 1
+            extra = '' if op == 1 else ' stop-opacity="%s"' % fmt(op)
+            out.append('<stop offset="%s" stop-color="%s"%s/>' % (fmt(min(1.0, max(0.0, off))), col, extra))
+        return ''.join(out)
+
+    def lin(self, x1, y1, x2, y2, stops):
+        i = self._id()
+        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">'
+                         '%s</linearGradient>' % (i, fmt(x1), fmt(y1), fmt(x2), fmt(y2), self._stops(stops)))
+        return 'url(#%s)' % i
+
+    def vgrad(self, y1, y2, stops):
+        return self.lin(0, y1, 0, y2, stops)
+
+    def rad(self, cx, cy, r, stops):
+        i = self._id()
+        self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">'
+                         '%s</radialGradient>' % (i, fmt(cx), fmt(cy), fmt(r), self._stops(stops)))
+        return 'url(#%s)' % i
+
+    @staticmethod
+    def _paint(fill, op):
+        a = 'fill="%s"' % fill
+        if op is not None and op < 1:
+            a += ' fill-opacity="%s"' % fmt(op)
+        return a
+
+    def rect(self, x, y, w, h, fill, op=None, rx=None):
+        r = '' if rx is None else ' rx="%s"' % fmt(rx)
+        self.body.append('<rect x="%s" y="%s" width="%s" height="%s"%s %s/>'
+                         % (fmt(x), fmt(y), fmt(w), fmt(h), r, self._paint(fill, op)))
+
+    def circle(self, cx, cy, r, fill, op=None):
+        self.body.append('<circle cx="%s" cy="%s" r="%s" %s/>' % (fmt(cx), fmt(cy), fmt(r), self._paint(fill, op)))
+
+    def ellipse(self, cx, cy, rx, ry, fill, op=None):
+        self.body.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" %s/>'
+                         % (fmt(cx), fmt(cy), fmt(rx), fmt(ry), self._paint(fill, op)))
+
+    def poly(self, points, fill, op=None):
+        self.body.append('<polygon points="%s" %s/>'
+                         % (' '.join('%s,%s' % (fmt(x), fmt(y)) for x, y in points), self._paint(fill, op)))
+
+    def path(self, d, fill, op=None):
+        self.body.append('<path d="%s" %s/>' % (d, self._paint(fill, op)))
+
+    def text(self):
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+                % (self.w, self.h, self.w, self.h))
+        defs = ''
+        if self.defs:
+            defs = '<defs>\n' + ''.join('%s\n' % d for d in self.defs) + '</defs>\n'
+        return head + defs + '\n'.join(self.body) + '\n</svg>\n'
+
+
+def smooth_closed(points):
+    """A closed path through the midpoints of points, curving round each point."""
+    n = len(points)
+    mids = [((points[i][0] + points[(i + 1) % n][0]) / 2, (points[i][1] + points[(i + 1) % n][1]) / 2)
+            for i in range(n)]
+    d = 'M%s %s' % (fmt(mids[-1][0]), fmt(mids[-1][1]))
+    for i in range(n):
+        p, m = points[i], mids[i]
+        d += ' Q%s %s %s %s' % (fmt(p[0]), fmt(p[1]), fmt(m[0]), fmt(m[1]))
+    return d + ' Z'
+
+
+# ----------------------------------------------------------------------------
+# clouds (100 units to the world unit)
+
+CLOUD_LIGHT = '#fffdf8'   # sunlit top
+CLOUD_BODY = '#f9f6f1'
+CLOUD_SHADE = '#dfe4f1'   # the underside, a cool lavender
+CLOUD_DEEP = '#c8d0e6'
+
+
+def cloud_basic(seed, w, h, puffs):
+    """A fluffy cumulus: round puffs on a flat foot, a cool shaded underside and
+    sunlit highlights on the upper left of the puffs."""
+    rng = random.Random(seed)
+    s = Svg(w, h)
+    foot = h - 14
+    left, right = 16, w - 16
+    circles = []
+    for i in range(puffs):
+        t = (i + 0.5) / puffs
+        cx = left + 26 + (right - left - 52) * t + rng.uniform(-6, 6)
+        hump = math.sin(math.pi * t)  # tallest in the middle
+        r = 24 + 30 * hump + rng.uniform(-5, 5)
+        r = min(r, foot - 10)
+        cy = foot - r * rng.uniform(0.55, 0.8)
+        circles.append((cx, cy, r))
+    # the shaded silhouette
+    s.rect(left, foot - 34, right - left, 34, CLOUD_SHADE, rx=17)
+    for cx, cy, r in circles:
+        s.circle(cx, cy, r, CLOUD_SHADE)
+    # the deeper shade right at the foot
+    s.rect(left + 8, foot - 10, right - left - 16, 10, CLOUD_DEEP, rx=5)
+    # the body, lifted so that the underside shows
+    for cx, cy, r in circles:
+        s.circle(cx - 2, cy - 6, r - 3, CLOUD_BODY)
+    s.rect(left + 6, foot - 40, right - left - 12, 26, CLOUD_BODY, rx=13)
+    # sunlit highlights
+    for cx, cy, r in circles:
+        if r > 26:
+            s.circle(cx - r * 0.28, cy - r * 0.34, r * 0.45, CLOUD_LIGHT)
+    return s
+
+
+def cloud_square(seed, w, h, cell, profile):
+    """A blocky, pixel-art cloud on a grid of square cells: stepped outline, a
+    shaded bottom row and light cells along the top."""
+    s = Svg(w, h)
+    cols = len(profile)
+    x0 = (w - cols * cell) / 2.0
+    foot = h - 10
+
+    def outline(prof, bottom):
+        pts = [(x0, bottom)]
+        for i, n in enumerate(prof):
+            top = bottom - n * cell
+            pts.append((x0 + i * cell, top))
+            pts.append((x0 + (i + 1) * cell, top))
+        pts.append((x0 + cols * cell, bottom))
+        # drop the points of empty columns at the ends
+        return [p for p in pts]
+
+    # shade: the whole shape
+    s.poly(outline(profile, foot), CLOUD_SHADE)
+    # a darker bottom row
+    s.rect(x0 + cell, foot - cell * 0.5, (cols - 2) * cell, cell * 0.5, CLOUD_DEEP)
+    # body: everything but the bottom row (and one cell in from each end)
+    body = [max(0, n - 1) for n in profile]
+    s.poly(outline(body, foot - cell), CLOUD_BODY)
+    # light: the top cell of every column that stands taller than its right neighbour
+    for i, n in enumerate(profile):
+        if n < 2:
+            continue
+        right = profile[i + 1] if i + 1 < cols else 0
+        top = foot - n * cell
+        if n >= right:
+            s.rect(x0 + i * cell, top, cell, cell * 0.5, CLOUD_LIGHT)
+        if i > 0 and profile[i - 1] < n:
+            s.rect(x0 + i * cell, top, cell * 0.5, cell, CLOUD_LIGHT)
+    return s
+
+
+def cloud_oval(seed, w, h, lobes):
+    """A smooth lens of a cloud: overlapping ellipses under one soft gradient,
+    lighter on top and cool below, with a long highlight."""
+    rng = random.Random(seed)
+    s = Svg(w, h)
+    fill = s.vgrad(8, h - 8, [(0, CLOUD_LIGHT), (0.55, CLOUD_BODY), (1, CLOUD_DEEP)])
+    foot = h - 20
+    # the long flat base
+    s.ellipse(w / 2.0, foot - 18, w / 2.0 - 10, 22, fill)
+    for cx, rx, ry in lobes:
+        cx = cx * w + rng.uniform(-4, 4)
+        s.ellipse(cx, foot - 18 - ry * 0.55, rx, ry, fill)
+    # highlight along the top of the largest lobe
+    cx, rx, ry = max(lobes, key=lambda l: l[2])
+    s.ellipse(cx * w - rx * 0.15, foot - 18 - ry * 1.05, rx * 0.55, ry * 0.22, '#ffffff', op=0.8)
+    return s
+
+
+CLOUDS = {
+    'cloud_basic_0': lambda: cloud_basic(11, 320, 150, 5),
+    'cloud_basic_1': lambda: cloud_basic(12, 260, 130, 4),
+    'cloud_basic_2': lambda: cloud_basic(13, 360, 150, 6),
+    'cloud_basic_3': lambda: cloud_basic(14, 220, 120, 3),
+    'cloud_square_0': lambda: cloud_square(21, 320, 140, 20, [1, 2, 3, 3, 4, 5, 5, 4, 3, 3, 4, 3, 2, 1, 1]),
+    'cloud_square_1': lambda: cloud_square(22, 260, 120, 20, [1, 2, 2, 3, 4, 4, 3, 4, 3, 2, 1, 1]),
+    'cloud_square_2': lambda: cloud_square(23, 360, 140, 20, [1, 1, 2, 3, 3, 2, 3, 4, 5, 5, 4, 4, 3, 2, 2, 1, 1]),
+    'cloud_oval_0': lambda: cloud_oval(31, 340, 120, [(0.36, 90, 34), (0.62, 80, 28)]),
+    'cloud_oval_1': lambda: cloud_oval(32, 280, 110, [(0.45, 80, 30)]),
+    'cloud_oval_2': lambda: cloud_oval(33, 380, 120, [(0.3, 70, 26), (0.55, 100, 36), (0.78, 60, 22)]),
+    'cloud_oval_3': lambda: cloud_oval(34, 240, 100, [(0.4, 56, 24), (0.64, 50, 20)]),
+}
+
+
+# ----------------------------------------------------------------------------
+# backgrounds (10 units to the world unit, world y = -20 at the bottom)
+
+BG_W, BG_H = 240, 2000
+TOP_Y = 180.0  # world height of the picture's top edge
+
+
+def Y(wy):
+    """SVG y of world height wy."""
+    return (TOP_Y - wy) * 10.0
+
+
+def X(wx):
+    """SVG x of world x (0 is the tower's centre line)."""
+    return (wx + 12.0) * 10.0
+
+
+def sky(s, stops):
+    """The sky gradient, one segment per pair of stops (world height, colour),
+    each in its own gradient so that every segment gets the full colour
+    resolution; a segment runs a little under the one below it, so no seam
+    shows between them. Returns the fill of each segment, top first."""
+    stops = sorted(stops)
+    s.rect(0, 0, BG_W, BG_H, stops[len(stops) // 2][1])
+    fills = []
+    for (y0, c0), (y1, c1) in reversed(list(zip(stops, stops[1:]))):
+        fill = s.vgrad(Y(y0), Y(y1), [(0, c0), (1, c1)])
+        top = 0 if y1 >= stops[-1][0] else Y(y1)
+        bottom = BG_H if y0 <= stops[0][0] else Y(y0) + 4
+        s.rect(0, top, BG_W, bottom - top, fill)
+        fills.append((y0, y1, fill))
+    return fills
+
+
+def sky_fill_at(fills, wy):
+    for y0, y1, fill in fills:
+        if y0 <= wy <= y1:
+            return fill
+    return fills[0][2]
+
+
+def stars(s, rng, y_from, y_full, count, tint='#ffffff', avoid=None):
+    """Stars from height y_from, denser and brighter up to y_full and above."""
+    for _ in range(count):
+        # more of them higher up
+        t = rng.random() ** 0.6
+        wy = y_from + (TOP_Y - 2 - y_from) * t
+        wx = rng.uniform(-11.5, 11.5)
+        if avoid and math.hypot(wx - avoid[0], wy - avoid[1]) < avoid[2]:
+            continue
+        k = min(1.0, (wy - y_from) / max(1.0, y_full - y_from))
+        big = rng.random() < 0.12
+        r = rng.uniform(1.5, 2.2) if big else rng.uniform(0.7, 1.3)
+        op = (0.25 + 0.7 * k) * rng.uniform(0.6, 1.0)
+        if big:
+            # a soft glow round the brighter stars
+            s.circle(X(wx), Y(wy), r * 3.2, tint, op=op * 0.18)
+            sparkle(s, X(wx), Y(wy), r * 2.6, tint, op)
+        s.circle(X(wx), Y(wy), r, tint, op=op)
+
+
+def sparkle(s, cx, cy, r, colour, op):
+    """A four-pointed twinkle."""
+    k = r * 0.22
+    s.poly([(cx, cy - r), (cx + k, cy - k), (cx + r, cy), (cx + k, cy + k), (cx, cy + r), (cx - k, cy + k),
+            (cx - r, cy), (cx - k, cy - k)], colour, op=op)
+
+
+def moon(s, fills, wx, wy, r, colour, glow, phase):
+    """A crescent moon with a soft glow: the dark side is painted with the sky's
+    own gradient, so it matches the sky round it exactly."""
+    cx, cy = X(wx), Y(wy)
+    s.circle(cx, cy, r * 10 * 3.0, s.rad(cx, cy, r * 10 * 3.0, [(0, glow, 0.35), (0.5, glow, 0.1), (1, glow, 0)]))
+    s.circle(cx, cy, r * 10, colour)
+    s.circle(cx - r * 2.2, cy - r * 1.2, r * 2.2, shade(colour, -0.06), op=0.5)
+    s.circle(cx + r * 3.5, cy + r * 2.5, r * 1.6, shade(colour, -0.06), op=0.5)
+    if phase:
+        s.circle(cx + r * 10 * phase, cy - r * 10 * 0.25, r * 10 * 0.92, sky_fill_at(fills, wy))
+
+
+def sun(s, wx, wy, r, core, rim, glow, glow_r, glow_op=0.55):
+    cx, cy = X(wx), Y(wy)
+    R = glow_r * 10
+    s.circle(cx, cy, R, s.rad(cx, cy, R, [(0, glow, glow_op), (0.25, glow, glow_op * 0.45), (1, glow, 0)]))
+    s.circle(cx, cy, r * 10 * 1.25, rim, op=0.45)
+    s.circle(cx, cy, r * 10, s.rad(cx, cy, r * 10, [(0, core), (0.7, core), (1, rim)]))
+
+
+def wisps(s, rng, y_from, y_to, count, colour, op):
+    """Long, faint streaks of high cloud."""
+    for _ in range(count):
+        wy = rng.uniform(y_from, y_to)
+        wx = rng.uniform(-9, 9)
+        L = rng.uniform(4, 9)
+        th = rng.uniform(0.12, 0.3)
+        o = op * rng.uniform(0.6, 1.0)
+        s.ellipse(X(wx), Y(wy), L * 10 / 2, th * 10, colour, op=o)
+        s.ellipse(X(wx + L * 0.18), Y(wy + th * 0.9), L * 10 * 0.3, th * 6, colour, op=o * 0.8)
+
+
+def ridge(base, parts, wx):
+    """Height of a hill line at world x: base plus a sum of waves."""
+    return base + sum(a * math.sin(wx * f + p) for a, f, p in parts)
+
+
+def hills(s, base, parts, top_col, bottom_col, depth=6.0, step=2.0):
+    """A hill layer down to the picture's bottom, lighter along its crest."""
+    pts = []
+    x = 0.0
+    hi = -1e9
+    while x <= BG_W + 0.01:
+        wy = ridge(base, parts, x / 10.0 - 12.0)
+        hi = max(hi, wy)
+        pts.append((x, Y(wy)))
+        x += step
+    pts += [(BG_W, BG_H), (0, BG_H)]
+    s.poly(pts, s.vgrad(Y(hi), Y(base - depth), [(0, top_col), (1, bottom_col)]))
+
+
+def town(s, rng, base, parts, colour, xs, lit=None):
+    """A distant town on a hill line: houses with pitched roofs, a church with a
+    spire and a round tower, as one flat silhouette. `lit` gives the colour of
+    a few lit windows."""
+    for wx, kind, size in xs:
+        g = ridge(base, parts, wx) - 0.6
+        x, y = X(wx), Y(g)
+        if kind == 'house':
+            w, h = 9 * size, 6 * size
+            s.poly([(x - w / 2, y + 8), (x - w / 2, y - h), (x, y - h - w * 0.45), (x + w / 2, y - h),
+                    (x + w / 2, y + 8)], colour)
+            if lit:
+                s.rect(x - 1.5, y - h * 0.6, 2.2, 2.2, lit, op=0.85)
+        elif kind == 'church':
+            w, h = 7 * size, 16 * size
+            s.rect(x - w / 2, y - h, w, h + 8, colour)
+            s.poly([(x - w / 2 - 1, y - h), (x, y - h - 14 * size), (x + w / 2 + 1, y - h)], colour)
+            s.rect(x - 0.6, y - h - 18 * size, 1.2, 5 * size, colour)
+            s.rect(x + w / 2 - 1, y - 7 * size, 12 * size, 7 * size + 8, colour)
+            s.poly([(x + w / 2 - 1, y - 7 * size), (x + w / 2 + 6 * size, y - 11 * size),
+                    (x + w / 2 + 12 * size - 1, y - 7 * size)], colour)
+            if lit:
+                s.rect(x - 1, y - h * 0.65, 2, 3, lit, op=0.8)
+        elif kind == 'tower':
+            w, h = 8 * size, 13 * size
+            s.rect(x - w / 2, y - h, w, h + 8, colour)
+            for i in range(3):
+                s.rect(x - w / 2 + i * w / 2.5, y - h - 2.5 * size, w / 5, 2.6 * size, colour)
+        elif kind == 'tree':
+            r = 3.2 * size
+            s.circle(x, y - r * 0.9, r, colour)
+            s.circle(x - r * 0.8, y - r * 0.4, r * 0.75, colour)
+            s.circle(x + r * 0.8, y - r * 0.35, r * 0.7, colour)
+        elif kind == 'poplar':
+            s.ellipse(x, y - 5 * size, 2 * size, 6 * size, colour)
+
+
+# Each background: sky stops (world height, colour) from the horizon up, and
+# its scenery. Horizon colours are warm; every sky ends in deep violet with
+# stars, as the tower climbs into the night.
+
+def background_day():
+    rng = random.Random(101)
+    s = Svg(BG_W, BG_H)
+    fills = sky(s, [(-20, '#f6e7c9'), (1.5, '#fbeed2'), (6, '#e3eef0'), (16, '#b4dbf2'), (35, '#82c2ee'),
+                    (60, '#5aa6e4'), (90, '#3d7fd0'), (115, '#2f5cb0'), (140, '#2d3f8c'), (160, '#2a2a6c'),
+                    (180, '#241d52')])
+    sun(s, -3.6, 31, 1.0, '#fffbea', '#ffe7a6', '#fff6d8', 7.5, 0.6)
+    wisps(s, rng, 22, 85, 9, '#ffffff', 0.22)
+    stars(s, rng, 100, 150, 170)
+    moon(s, fills, 3.0, 163, 0.85, '#f4f1ff', '#dcd8ff', 0.42)
+    far = (4.2, [(1.6, 0.45, 0.3), (0.7, 1.1, 1.9), (0.3, 2.3, 0.4)])
+    mid = (1.8, [(0.6, 0.6, 2.0), (0.35, 1.5, 0.7)])
+    hills(s, far[0], far[1], '#b7d2d3', '#c9dcd2')
+    s.rect(0, Y(5.5), BG_W, Y(-2) - Y(5.5), s.vgrad(Y(5.5), Y(1.0), [(0, '#fbeed2', 0), (1, '#fbeed2', 0.55)]))
+    town(s, rng, mid[0], mid[1], '#9fc0b5',
+         [(-10.2, 'tree', 1.1), (-8.8, 'house', 1.0), (-7.6, 'church', 1.1), (-6.4, 'house', 0.9),
+          (-5.4, 'tree', 1.0), (-4.3, 'house', 1.1), (4.4, 'poplar', 1.0), (5.1, 'house', 1.0),
+          (6.2, 'tower', 1.1), (7.3, 'house', 0.9), (8.4, 'tree', 1.2), (9.6, 'house', 1.0)])
+    hills(s, mid[0], mid[1], '#9fc0b5', '#8fb59e')
+    hills(s, -0.4, [(0.35, 0.8, 0.2), (0.2, 1.9, 1.1)], '#86b884', '#6f9f6c', depth=10)
+    return s
+
+
+def background_evening():
+    rng = random.Random(202)
+    s = Svg(BG_W, BG_H)
+    fills = sky(s, [(-20, '#ffb45e'), (2, '#ffc46e'), (6, '#ffb27c'), (13, '#f29a8e'), (24, '#cf8fae'),
+                    (40, '#9a86c0'), (62, '#6a76bc'), (90, '#4a5aa6'), (120, '#36408a'), (150, '#2b2a6a'),
+                    (180, '#1f1a4c')])
+    sun(s, 3.4, 4.4, 1.7, '#fff3c4', '#ffc56a', '#ffd27e', 12, 0.7)
+    wisps(s, rng, 9, 45, 10, '#ffd8b8', 0.3)
+    stars(s, rng, 80, 130, 190, '#fff4ea')
+    moon(s, fills, -3.2, 158, 0.8, '#fff1df', '#ffd9c8', 0.45)
+    far = (3.8, [(1.3, 0.5, 1.3), (0.6, 1.3, 0.2), (0.25, 2.6, 2.0)])
+    mid = (1.7, [(0.55, 0.7, 0.6), (0.3, 1.7, 2.4)])
+    hills(s, far[0], far[1], '#e59a83', '#d98f86')
+    s.rect(0, Y(5.5), BG_W, Y(-2) - Y(5.5), s.vgrad(Y(5.5), Y(1.0), [(0, '#ffc46e', 0), (1, '#ffc46e', 0.5)]))
+    town(s, rng, mid[0], mid[1], '#b16f7c',
+         [(-10.4, 'house', 1.0), (-9.3, 'tower', 1.2), (-8.0, 'house', 0.9), (-7.0, 'tree', 1.1),
+          (-5.9, 'house', 1.0), (-4.6, 'poplar', 1.1), (4.3, 'house', 1.0), (5.4, 'church', 1.2),
+          (6.8, 'house', 0.9), (7.8, 'tree', 1.0), (9.0, 'house', 1.1), (10.3, 'poplar', 1.0)],
+         lit='#ffd98a')
+    hills(s, mid[0], mid[1], '#b16f7c', '#9c6072')
+    hills(s, -0.4, [(0.3, 0.9, 2.2), (0.2, 2.1, 0.4)], '#8c5a6c', '#6f4760', depth=10)
+    return s
+
+
+def background_dawn():
+    rng = random.Random(303)
+    s = Svg(BG_W, BG_H)
+    fills = sky(s, [(-20, '#ffd8bd'), (1.5, '#ffe0c6'), (6, '#fbcfcb'), (14, '#e6c6dd'), (28, '#c2cbeb'),
+                    (48, '#97bdec'), (75, '#6c9fdf'), (105, '#4876c6'), (135, '#34489a'), (160, '#2b2f74'),
+                    (180, '#231f55')])
+    sun(s, -3.9, 3.6, 1.3, '#fffaf0', '#ffe0bc', '#ffe7cf', 9, 0.65)
+    wisps(s, rng, 12, 70, 11, '#fff0f0', 0.28)
+    stars(s, rng, 95, 145, 170, '#fffaff')
+    moon(s, fills, 3.3, 160, 0.9, '#f7f4ff', '#e2dcff', 0.0)
+    far = (3.9, [(1.2, 0.55, 2.6), (0.8, 1.0, 0.9), (0.3, 2.4, 1.5)])
+    mid = (1.6, [(0.5, 0.75, 1.4), (0.3, 1.8, 0.1)])
+    hills(s, far[0], far[1], '#c5b6d6', '#cdbbd3')
+    s.rect(0, Y(5.5), BG_W, Y(-2) - Y(5.5), s.vgrad(Y(5.5), Y(1.0), [(0, '#ffe0c6', 0), (1, '#ffe0c6', 0.55)]))
+    town(s, rng, mid[0], mid[1], '#a597c4',
+         [(-10.0, 'poplar', 1.1), (-9.1, 'house', 1.0), (-8.0, 'house', 0.9), (-6.9, 'tower', 1.0),
+          (-5.7, 'tree', 1.1), (-4.5, 'house', 0.9), (4.5, 'tree', 1.0), (5.6, 'house', 1.0),
+          (6.6, 'house', 1.1), (7.9, 'church', 1.0), (9.6, 'house', 0.9), (10.5, 'tree', 1.1)])
+    hills(s, mid[0], mid[1], '#a597c4', '#9488ba')
+    hills(s, -0.4, [(0.32, 0.85, 1.0), (0.2, 2.0, 2.9)], '#8a86b6', '#74709f', depth=10)
+    return s
+
+
+def background_dusk():
+    rng = random.Random(404)
+    s = Svg(BG_W, BG_H)
+    fills = sky(s, [(-20, '#ff9a62'), (1.5, '#ffa56a'), (5, '#f58a74'), (10, '#d26f8e'), (18, '#9a62a0'),
+                    (30, '#6a5499'), (50, '#47468a'), (80, '#31377a'), (115, '#252a63'), (150, '#1d1f4f'),
+                    (180, '#17173f')])
+    wisps(s, rng, 6, 20, 7, '#ffb08a', 0.3)
+    stars(s, rng, 30, 80, 300, '#fff8ee', avoid=(3.0, 26, 3.0))
+    moon(s, fills, 3.0, 26, 0.9, '#fff4dc', '#ffe2b8', 0.4)
+    moon(s, fills, -3.4, 160, 0.6, '#f6f0ff', '#d8d0ff', 0.0)
+    far = (3.6, [(1.4, 0.48, 2.1), (0.6, 1.2, 0.4), (0.3, 2.7, 1.2)])
+    mid = (1.7, [(0.5, 0.7, 2.9), (0.3, 1.6, 1.0)])
+    hills(s, far[0], far[1], '#9a5f8a', '#8a5684')
+    s.rect(0, Y(5.5), BG_W, Y(-2) - Y(5.5), s.vgrad(Y(5.5), Y(1.0), [(0, '#ffa56a', 0), (1, '#ffa56a', 0.35)]))
+    town(s, rng, mid[0], mid[1], '#5a3f72',
+         [(-10.3, 'house', 1.0), (-9.2, 'house', 0.9), (-8.1, 'church', 1.1), (-6.6, 'house', 1.0),
+          (-5.5, 'poplar', 1.1), (-4.4, 'house', 0.9), (4.4, 'house', 1.0), (5.4, 'tree', 1.0),
+          (6.5, 'house', 1.1), (7.7, 'tower', 1.1), (8.9, 'house', 1.0), (10.1, 'tree', 1.1)],
+         lit='#ffcf7a')
+    hills(s, mid[0], mid[1], '#5a3f72', '#4b3666')
+    hills(s, -0.4, [(0.3, 0.9, 0.3), (0.22, 2.2, 1.7)], '#3f2f5e', '#2f2550', depth=10)
+    return s
+
+
+BACKGROUNDS = {
+    'background_day': background_day,
+    'background_evening': background_evening,
+    'background_dawn': background_dawn,
+    'background_dusk': background_dusk,
+}
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..',
+                                                              'assets')
+    out = os.path.join(root, 'sky')
+    os.makedirs(out, exist_ok=True)
+    for name, make in list(CLOUDS.items()) + list(BACKGROUNDS.items()):
+        with open(os.path.join(out, name + '.svg'), 'w') as f:
+            f.write(make().text())
+    print('wrote %d pictures to %s' % (len(CLOUDS) + len(BACKGROUNDS), out))
+
+
+if __name__ == '__main__':
+    main()
