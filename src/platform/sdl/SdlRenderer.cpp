@@ -75,6 +75,8 @@ SdlRenderer::~SdlRenderer() {
         if (t) SDL_DestroyTexture(t);
     for (auto& [k, c] : texts_)
         if (c.texture) SDL_DestroyTexture(c.texture);
+    for (auto& [k, t] : plain_)
+        if (t) SDL_DestroyTexture(t);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
 }
@@ -98,20 +100,33 @@ TTF_Font* SdlRenderer::Font(int px, bool bold) {
 
 SDL_Texture* SdlRenderer::TextureFor(Sprite sprite, float pixelHeight) {
     if (!sprite) return nullptr;
-    const int bucket = HeightBucket(pixelHeight);
-    const uint64_t key = (reinterpret_cast<uintptr_t>(sprite) << 6) ^ static_cast<uint64_t>(bucket);
-    auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second;
+    // Pictures are rasterised at the height they are drawn, so the common
+    // draw is an unscaled copy (much the fastest in the software renderer).
+    // A picture drawn at many heights falls back to steps of sqrt(2).
+    const int exact = static_cast<int>(std::lround(std::clamp(pixelHeight, 1.0f, 2048.0f)));
+    const uint64_t exactKey = (reinterpret_cast<uintptr_t>(sprite) << 12) ^ static_cast<uint64_t>(exact);
+    if (auto it = textures_.find(exactKey); it != textures_.end()) return it->second;
+    int& variants = variants_[sprite];
+    int height = exact;
+    uint64_t key = exactKey;
+    if (variants >= kMaxExactVariants) {
+        const int bucket = HeightBucket(pixelHeight);
+        height = static_cast<int>(std::exp2(bucket / 2.0f) + 0.5f);
+        key = (reinterpret_cast<uintptr_t>(sprite) << 12) ^ (0x800u | static_cast<uint64_t>(bucket));
+        if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    } else {
+        ++variants;
+    }
     SDL_Surface* surface = nullptr;
     const bool svg = sprite->path.size() > 4 && sprite->path.compare(sprite->path.size() - 4, 4, ".svg") == 0;
     if (svg) {
-        const float h = std::exp2(bucket / 2.0f);
+        float h = static_cast<float>(height);
         float w = h * sprite->width / std::max(1, sprite->height);
-        float scaleDown = std::max(1.0f, w / 4096.0f);
+        const float scaleDown = std::max(1.0f, w / 4096.0f);
         SDL_RWops* rw = SDL_RWFromFile(sprite->path.c_str(), "rb");
         if (rw) {
-            surface = IMG_LoadSizedSVG_RW(rw, static_cast<int>(w / scaleDown + 0.5f),
-                                          static_cast<int>(h / scaleDown + 0.5f));
+            surface = IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(w / scaleDown + 0.5f)),
+                                          std::max(1, static_cast<int>(h / scaleDown + 0.5f)));
             SDL_RWclose(rw);
         }
     } else {
@@ -129,14 +144,56 @@ SDL_Texture* SdlRenderer::TextureFor(Sprite sprite, float pixelHeight) {
     return tex;
 }
 
+SDL_Texture* SdlRenderer::PlainTexture(int w, int h, Color c, float radius) {
+    const uint64_t key = (static_cast<uint64_t>(w) << 48) ^ (static_cast<uint64_t>(h) << 32) ^
+                         (static_cast<uint64_t>(Byte(c.r)) << 24) ^ (static_cast<uint64_t>(Byte(c.g)) << 16) ^
+                         (static_cast<uint64_t>(Byte(c.b)) << 8) ^ Byte(c.a) ^
+                         (static_cast<uint64_t>(std::lround(radius)) << 40);
+    if (auto it = plain_.find(key); it != plain_.end()) return it->second;
+    SDL_Texture* tex = nullptr;
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        const Uint8 r = Byte(c.r), g = Byte(c.g), b = Byte(c.b);
+        const float rad = std::min(radius, std::min(w, h) * 0.5f);
+        SDL_LockSurface(surface);
+        for (int y = 0; y < h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < w; ++x) {
+                float cover = 1.0f;
+                if (rad > 0.5f) {
+                    // Distance into a rounded corner, anti-aliased over a pixel.
+                    const float cx = x + 0.5f < rad ? rad : (x + 0.5f > w - rad ? w - rad : x + 0.5f);
+                    const float cy = y + 0.5f < rad ? rad : (y + 0.5f > h - rad ? h - rad : y + 0.5f);
+                    const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+                    cover = std::clamp(rad + 0.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+                }
+                const Uint8 a = static_cast<Uint8>(c.a * cover * 255.0f + 0.5f);
+                row[x] = (static_cast<Uint32>(a) << 24) | (static_cast<Uint32>(r) << 16) | (static_cast<Uint32>(g) << 8) | b;
+            }
+        }
+        SDL_UnlockSurface(surface);
+        tex = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    plain_.emplace(key, tex);
+    return tex;
+}
+
 void SdlRenderer::Render(Scene& scene) {
     const Camera& cam = scene.MainCamera();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const Vec2 o = scene.ViewportOrigin(), s = scene.ViewportSize();
     SDL_Rect view{static_cast<int>(o.x), static_cast<int>(o.y), static_cast<int>(s.x), static_cast<int>(s.y)};
+    // Opaque fills without blending: blended fills are slow in software.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (view.x > 0 || view.y > 0 || view.w < outW || view.h < outH) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawColor(renderer_, Byte(cam.background.r), Byte(cam.background.g), Byte(cam.background.b), 255);
     SDL_RenderFillRect(renderer_, &view);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, &view);
     DrawWorld(scene);
     DrawUi(scene, scene.CanvasRoot(), 1.0f);
@@ -191,9 +248,24 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     const float left = cx - w * 0.5f, top = cy - h * 0.5f;
+    const bool upright = std::fabs(angle) < 0.01f && !flip;
     auto emit = [&](const Piece& piece) {
-        SDL_Rect src{static_cast<int>(piece.srcX), 0, std::max(1, static_cast<int>(std::lround(piece.srcW))), th};
         const float dx = flip ? (w - piece.dstX - piece.dstW) : piece.dstX;
+        if (upright) {
+            // Whole pixels, and a source as wide as the draw when the picture
+            // was rasterised at this height: an unscaled copy.
+            const int x0 = static_cast<int>(std::lround(left + dx)), x1 = static_cast<int>(std::lround(left + dx + piece.dstW));
+            const int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(top + h));
+            if (x1 <= x0 || y1 <= y0) return;
+            int srcW = std::max(1, static_cast<int>(std::lround(piece.srcW)));
+            if (th == y1 - y0 && std::abs(srcW - (x1 - x0)) <= 1) srcW = x1 - x0;
+            SDL_Rect src{static_cast<int>(std::lround(piece.srcX)), 0, srcW, th};
+            if (src.x + src.w > tw) src.x = std::max(0, tw - src.w);
+            SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+            SDL_RenderCopy(renderer_, tex, &src, &dst);
+            return;
+        }
+        SDL_Rect src{static_cast<int>(piece.srcX), 0, std::max(1, static_cast<int>(std::lround(piece.srcW))), th};
         SDL_FRect dst{left + dx, top, piece.dstW, h};
         SDL_FPoint centre{cx - dst.x, cy - dst.y};
         SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -274,10 +346,17 @@ void SdlRenderer::DrawUi(Scene& scene, const SceneObject* o, float alpha) {
                 }
                 DrawPicture(img->sprite, r.x + r.w * 0.5f, r.y + r.h * 0.5f, w, h, -o->animRotation, false, c);
             } else if (c.a > 0) {
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-                SDL_FRect fr{r.x, r.y, r.w, r.h};
-                SDL_RenderFillRectF(renderer_, &fr);
+                // Blended rectangle fills are slow in the software renderer:
+                // a ready-made texture of the exact size copies fast.
+                const SDL_Rect dst{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                                   static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+                if (dst.w > 0 && dst.h > 0) {
+                    const Color base{img->color.r, img->color.g, img->color.b, img->color.a};
+                    if (SDL_Texture* t = PlainTexture(dst.w, dst.h, base, img->cornerRadius * s)) {
+                        SDL_SetTextureAlphaMod(t, Byte(alpha));
+                        SDL_RenderCopy(renderer_, t, nullptr, &dst);
+                    }
+                }
             }
         }
         if (const Label* label = o->label()) DrawLabel(*label, r, s, alpha);
@@ -373,8 +452,9 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         for (const Placed& p : placed) {
             const Word& w = words[p.word];
             std::string piece(w.text);
+            const Color lc = label.Colour();
             SDL_Surface* glyphs =
-                TTF_RenderUTF8_Blended(Font(px, w.bold), piece.c_str(), SDL_Color{255, 255, 255, 255});
+                TTF_RenderUTF8_Blended(Font(px, w.bold), piece.c_str(), SDL_Color{Byte(lc.r), Byte(lc.g), Byte(lc.b), 255});
             if (!glyphs) continue;
             int lineLeft = 0;
             const int lw = lineWidths[p.line];
@@ -392,11 +472,10 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         if (cache.texture) SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_BLEND);
     }
     if (!cache.texture) return;
-    const Color c = label.Colour();
-    SDL_SetTextureColorMod(cache.texture, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(cache.texture, Byte(c.a * alpha));
-    SDL_FRect dst{rect.x, rect.y, static_cast<float>(cache.texW), static_cast<float>(cache.texH)};
-    SDL_RenderCopyF(renderer_, cache.texture, nullptr, &dst);
+    // The colour is in the texture; only fading needs a modulation.
+    SDL_SetTextureAlphaMod(cache.texture, Byte(label.Colour().a * alpha));
+    const SDL_Rect dst{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)), cache.texW, cache.texH};
+    SDL_RenderCopy(renderer_, cache.texture, nullptr, &dst);
 }
 
 }  // namespace tornelo

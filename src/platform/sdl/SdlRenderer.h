@@ -60,12 +60,16 @@ private:
     void DrawUi(Scene& scene, const SceneObject* o, float alpha);
     void DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha);
     TTF_Font* Font(int pixelSize, bool bold);
+    SDL_Texture* PlainTexture(int w, int h, Color c, float radius);
+    static constexpr int kMaxExactVariants = 6;
 
     SDL_Renderer* renderer_;
     std::string fontDir_;
     std::string error_;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
     std::unordered_map<uint64_t, TTF_Font*> fonts_;
+    std::unordered_map<uint64_t, SDL_Texture*> plain_;
+    std::unordered_map<Sprite, int> variants_;
     std::unordered_map<const Label*, TextCache> texts_;
     std::vector<DrawItem> items_;
     bool fontsOk_ = false;

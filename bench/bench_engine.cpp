@@ -1,0 +1,138 @@
+// Start-up, menu frames and heap use of the running game, headless.
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "platform/sdl/SdlEngine.h"
+#include "scene/GameApp.h"
+#include "scene/GameScene.h"
+
+// Every heap allocation of the process is counted here.
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, std::align_val_t a) {
+    ++gAllocations;
+    if (void* p = std::aligned_alloc(static_cast<std::size_t>(a), (n + static_cast<std::size_t>(a) - 1) & ~(static_cast<std::size_t>(a) - 1))) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace tornelo;
+
+std::string TempDataDir() {
+    char pattern[] = "/tmp/tornelo-bench-XXXXXX";
+    return mkdtemp(pattern);
+}
+
+GameOptions HeadlessOptions(const std::string& dataDir) {
+    GameOptions o;
+    std::string error;
+    GameOptions::Parse({"--headless", "--seed", "1", "--date", "2026/12/23", "--data-dir", dataDir}, o, error);
+    return o;
+}
+
+// The whole program: exec, set-up, first frame drawn, exit.
+void BM_ProcessStartToFirstFrame(benchmark::State& state) {
+    const std::string dir = TempDataDir();
+    const std::string script = dir + "/first.txt";
+    std::ofstream(script) << "screenshot " << dir << "/first.png\n";
+    const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + TORNELO_BINARY +
+                            " --script " + script + " --data-dir " + dir + " >/dev/null 2>&1";
+    for (auto _ : state) {
+        if (std::system(cmd.c_str()) != 0) state.SkipWithError("the program failed");
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// In the process: everything from opening the store to the first frame on screen.
+void BM_InitToFirstRenderedFrame(benchmark::State& state) {
+    const std::string dir = TempDataDir();
+    for (auto _ : state) {
+        auto app = std::make_unique<GameApp>();
+        std::string error;
+        if (!app->Init(HeadlessOptions(dir), error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        app->RunFrame(1.0f / 60.0f, true);
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_InitToFirstRenderedFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+struct MenuFixture {
+    MenuFixture() : dir(TempDataDir()) {
+        std::string error;
+        ok = app.Init(HeadlessOptions(dir), error);
+        if (!ok) std::fprintf(stderr, "%s\n", error.c_str());
+        // Warm up: pictures rasterised, text laid out, the store's first commit.
+        for (int i = 0; i < 10 && ok; ++i) app.RunFrame(1.0f / 60.0f, true);
+    }
+    ~MenuFixture() { std::filesystem::remove_all(dir); }
+    std::string dir;
+    GameApp app;
+    bool ok = false;
+};
+
+void BM_MenuFrameLogic(benchmark::State& state) {
+    MenuFixture f;
+    if (!f.ok) return state.SkipWithError("set-up failed");
+    for (auto _ : state) f.app.RunFrame(1.0f / 60.0f, false);
+}
+BENCHMARK(BM_MenuFrameLogic)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuFrameRender(benchmark::State& state) {
+    MenuFixture f;
+    if (!f.ok) return state.SkipWithError("set-up failed");
+    for (auto _ : state) f.app.Engine().Render(f.app.Scene().GetScene());
+}
+BENCHMARK(BM_MenuFrameRender)->Unit(benchmark::kMillisecond);
+
+// Heap allocations in steady menu frames (logic and drawing); the target is none.
+void BM_MenuFrameAllocations(benchmark::State& state) {
+    MenuFixture f;
+    if (!f.ok) return state.SkipWithError("set-up failed");
+    long frames = 0;
+    const long before = gAllocations.load();
+    for (auto _ : state) {
+        f.app.RunFrame(1.0f / 60.0f, true);
+        ++frames;
+    }
+    const long allocations = gAllocations.load() - before;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;
+    if (allocations != 0) state.SkipWithError("steady menu frames allocate on the heap");
+}
+BENCHMARK(BM_MenuFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
+
+BENCHMARK_MAIN();

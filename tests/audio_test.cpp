@@ -1,0 +1,44 @@
+// The SDL audio players on the silent device, as in headless runs and CI.
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include "platform/AssetLibrary.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace tornelo {
+namespace {
+
+TEST(SdlAudio, EffectsOverlapInsteadOfCuttingEachOtherOff) {
+    SdlAudio audio(AssetLibrary::DefaultRoot(), true);
+    ASSERT_TRUE(audio.HasDevice()) << audio.Error();
+    const AudioClip place = audio.LoadClip("sounds/sfx_10.wav");
+    const AudioClip combo = audio.LoadClip("sounds/sfx_01.wav");
+    ASSERT_GE(place, 0) << audio.Error();
+    ASSERT_GE(combo, 0) << audio.Error();
+    EXPECT_EQ(audio.LoadClip("sounds/sfx_10.wav"), place);  // loaded once
+    audio.PlayOneShot(place, 1.0f);
+    audio.PlayOneShot(combo, 1.0f);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    std::vector<AudioClip> played;
+    audio.DrainPlayed([&](AudioClip c) { played.push_back(c); });
+    EXPECT_EQ(played, (std::vector<AudioClip>{place, combo}));
+    EXPECT_EQ(audio.LoadClip("sounds/no_such.wav"), -1);
+    EXPECT_NE(audio.Error().find("no_such.wav"), std::string::npos);
+}
+
+TEST(SdlAudio, MusicPausedIsNotPlaying) {
+    SdlAudio audio(AssetLibrary::DefaultRoot(), true);
+    ASSERT_TRUE(audio.SetClip("music/theme.wav")) << audio.Error();
+    EXPECT_FALSE(audio.IsPlaying());
+    audio.Play();
+    EXPECT_TRUE(audio.IsPlaying());
+    audio.Pause();
+    EXPECT_FALSE(audio.IsPlaying());
+    EXPECT_TRUE(audio.IsPaused());
+    audio.Resume();
+    EXPECT_TRUE(audio.IsPlaying());
+}
+
+}  // namespace
+}  // namespace tornelo
