@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/Music.h"
 #include "platform/Button.h"
@@ -67,6 +69,7 @@ void GameApp::RunFrame(float deltaTime, bool render) {
     ++time_.frameCount;
     if (!engine_.PumpEvents(scene_->GetScene(), *this)) app_->Quit();
     scene_->Frame();
+    audio_->PreloadOne();
     if (render) engine_.Render(scene_->GetScene());
     store_->EndFrame();
     if (render) engine_.Present();
@@ -77,6 +80,8 @@ bool GameApp::QuitRequested() const { return app_ && app_->QuitRequested(); }
 int GameApp::RunInteractive() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    // For the start-up benchmark: stop once the first frame is on screen.
+    const bool firstFrameOnly = std::getenv("TORNELO_EXIT_AFTER_FIRST_FRAME") != nullptr;
     while (!QuitRequested()) {
         const auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
@@ -84,6 +89,15 @@ int GameApp::RunInteractive() {
         // A stall (a dragged window, a debugger) must not fling the game ahead.
         if (dt > 0.1f) dt = 0.1f;
         RunFrame(dt, true);
+        if (firstFrameOnly) {
+            // The moment the first frame is done, on the system's monotonic
+            // clock, so the benchmark can tell it from its own start time.
+            timespec ts{};
+            clock_gettime(CLOCK_MONOTONIC, &ts);
+            std::printf("first-frame %lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+            std::fflush(stdout);
+            break;
+        }
         if (engine_.Headless()) SDL_Delay(16);
     }
     OnApplicationQuit();

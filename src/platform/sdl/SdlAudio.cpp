@@ -84,31 +84,45 @@ bool SdlAudio::IsPaused() const {
 AudioClip SdlAudio::LoadClip(const std::string& name) {
     for (size_t i = 0; i < clipNames_.size(); ++i)
         if (clipNames_[i] == name) return static_cast<AudioClip>(i);
-    Mix_Chunk* chunk = nullptr;
-    if (open_) {
-        chunk = Mix_LoadWAV((root_ + "/" + name).c_str());
-        if (!chunk) {
-            error_ = "cannot load sound " + name + ": " + Mix_GetError();
-            return -1;
-        }
-    } else {
-        SDL_RWops* probe = SDL_RWFromFile((root_ + "/" + name).c_str(), "rb");
-        if (!probe) {
-            error_ = "cannot open sound " + name;
-            return -1;
-        }
-        SDL_RWclose(probe);
+    // Only checked here; decoding waits for PreloadOne() or the first play,
+    // so the game starts without decoding every effect first.
+    SDL_RWops* probe = SDL_RWFromFile((root_ + "/" + name).c_str(), "rb");
+    if (!probe) {
+        error_ = "cannot open sound " + name;
+        return -1;
     }
-    chunks_.push_back(chunk);
+    SDL_RWclose(probe);
+    chunks_.push_back(nullptr);
     clipNames_.push_back(name);
     return static_cast<AudioClip>(chunks_.size() - 1);
+}
+
+bool SdlAudio::Decode(AudioClip clip) {
+    if (!open_ || chunks_[clip]) return true;
+    chunks_[clip] = Mix_LoadWAV((root_ + "/" + clipNames_[clip]).c_str());
+    if (!chunks_[clip]) {
+        error_ = "cannot load sound " + clipNames_[clip] + ": " + Mix_GetError();
+        clipNames_[clip] += " (unreadable)";
+        return false;
+    }
+    return true;
+}
+
+void SdlAudio::PreloadOne() {
+    if (!open_) return;
+    for (; preloaded_ < chunks_.size(); ++preloaded_) {
+        if (!chunks_[preloaded_] && clipNames_[preloaded_].find(" (unreadable)") == std::string::npos) {
+            Decode(static_cast<AudioClip>(preloaded_++));
+            return;
+        }
+    }
 }
 
 void SdlAudio::PlayOneShot(AudioClip clip, float volumeScale) {
     if (clip < 0 || clip >= static_cast<AudioClip>(chunks_.size())) return;
     RecordPlayed(clip);
+    if (!open_ || !Decode(clip)) return;
     Mix_Chunk* chunk = chunks_[clip];
-    if (!open_ || !chunk) return;
     const int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0) Mix_Volume(channel, static_cast<int>(MIX_MAX_VOLUME * (volumeScale < 0 ? 0 : volumeScale > 1 ? 1 : volumeScale)));
 }

@@ -33,10 +33,15 @@ public:
     bool IsPaused() const override;
 
     AudioClip LoadClip(const std::string& name) override;
+    // Decodes one effect not yet decoded (the frame loop calls it once a
+    // frame, so no frame pays for them all).
+    void PreloadOne();
     void PlayOneShot(AudioClip clip, float volumeScale) override;
 
 private:
+    bool Decode(AudioClip clip);
     std::string root_;
+    size_t preloaded_ = 0;
     std::string error_;
     bool open_ = false;
     bool loop_ = true;

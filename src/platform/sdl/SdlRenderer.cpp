@@ -77,8 +77,8 @@ SdlRenderer::~SdlRenderer() {
         if (c.texture) SDL_DestroyTexture(c.texture);
     for (auto& [k, t] : plain_)
         if (t) SDL_DestroyTexture(t);
-    for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    if (regular_) TTF_CloseFont(regular_);
+    if (bold_) TTF_CloseFont(bold_);
 }
 
 bool SdlRenderer::Ready(std::string& error) const {
@@ -87,15 +87,19 @@ bool SdlRenderer::Ready(std::string& error) const {
 }
 
 TTF_Font* SdlRenderer::Font(int px, bool bold) {
+    // One face each, opened once; the size is set before each use (labels
+    // are laid out only when their text changes).
+    TTF_Font*& face = bold ? bold_ : regular_;
+    int& current = bold ? boldPx_ : regularPx_;
     px = std::clamp(px, 4, 400);
-    const uint64_t key = static_cast<uint64_t>(px) * 2 + (bold ? 1 : 0);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    const std::string path = fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    TTF_Font* f = TTF_OpenFont(path.c_str(), px);
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_.emplace(key, f);
-    return f;
+    if (!face) {
+        face = TTF_OpenFont((fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf")).c_str(), px);
+        if (!face) return nullptr;
+        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+        current = px;
+    }
+    if (current != px && TTF_SetFontSize(face, px) == 0) current = px;
+    return face;
 }
 
 SDL_Texture* SdlRenderer::TextureFor(Sprite sprite, float pixelHeight) {

@@ -67,7 +67,9 @@ private:
     std::string fontDir_;
     std::string error_;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
-    std::unordered_map<uint64_t, TTF_Font*> fonts_;
+    TTF_Font* regular_ = nullptr;
+    TTF_Font* bold_ = nullptr;
+    int regularPx_ = 0, boldPx_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> plain_;
     std::unordered_map<Sprite, int> variants_;
     std::unordered_map<const Label*, TextCache> texts_;
