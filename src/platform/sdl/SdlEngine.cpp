@@ -141,6 +141,10 @@ void SdlEngine::Present() {
     SDL_RenderPresent(renderer_);
 }
 
+bool SdlEngine::ReadPixels(void* pixels, int pitch) {
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+}
+
 bool SdlEngine::Screenshot(const std::string& path, std::string& error) {
     const Vec2 out = OutputSize();
     const int w = static_cast<int>(out.x), h = static_cast<int>(out.y);

@@ -64,6 +64,8 @@ public:
     void Present();
 
     bool Screenshot(const std::string& path, std::string& error);
+    // The last drawn frame as ARGB8888 pixels.
+    bool ReadPixels(void* pixels, int pitch);
 
     FrameInput& Input() { return input_; }
     // The back key goes down in the next frame (scripts).

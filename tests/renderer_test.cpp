@@ -1,0 +1,113 @@
+// What the renderer puts on screen: sprite draw modes, mirroring, text with
+// every Slovak letter.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/AssetLibrary.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/StdRandom.h"
+#include "platform/sdl/SdlEngine.h"
+
+namespace tornelo {
+namespace {
+
+constexpr int kW = 400, kH = 720;
+
+// A 500x100 picture: a red left border, a green middle, a blue right border.
+const char* kStripes =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 500 100\">"
+    "<rect x=\"0\" y=\"0\" width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
+    "<rect x=\"50\" y=\"0\" width=\"400\" height=\"100\" fill=\"#00ff00\"/>"
+    "<rect x=\"450\" y=\"0\" width=\"50\" height=\"100\" fill=\"#0000ff\"/></svg>";
+
+class Renderer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tornelo-render-XXXXXX";
+        dir = mkdtemp(pattern);
+        std::ofstream(dir + "/stripes.svg") << kStripes;
+        EngineConfig config;
+        config.headless = true;
+        config.width = kW;
+        config.height = kH;
+        config.fontDir = TORNELO_FONT_DIR;
+        std::string error;
+        ASSERT_TRUE(engine.Init(config, error)) << error;
+        scene.MainCamera().orthographicSize = 2;  // 4 units high: 180 px a unit
+        scene.MainCamera().background = {0, 0, 0, 1};
+        part = scene.CreateObject("part");
+        renderer = &scene.AddSpriteRenderer(part);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Colour (0xRRGGBB) of the centre row at world x.
+    uint32_t At(float worldX) {
+        engine.Render(scene);
+        std::vector<uint32_t> pixels(kW * kH);
+        EXPECT_TRUE(engine.ReadPixels(pixels.data(), kW * 4));
+        const int x = static_cast<int>(kW / 2 + worldX * (kH / 4.0f));
+        return pixels[(kH / 2) * kW + x] & 0xffffff;
+    }
+
+    std::string dir;
+    StdRandom random{1};
+    Scene scene{random};
+    SdlEngine engine;
+    SceneObject* part = nullptr;
+    SpriteRenderer* renderer = nullptr;
+};
+
+TEST_F(Renderer, SlicedPictureKeepsItsBordersWhenNarrowedAndMirrors) {
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("stripes.svg", SpriteDrawMode::Slice, 0.1f, 0.1f);
+    ASSERT_NE(renderer->sprite, nullptr) << assets.Error();
+    renderer->drawSize = {2, 1};  // a storey cut down to 2 units
+    EXPECT_EQ(At(-0.95f), 0xff0000u);  // the border keeps its 0.5 units
+    EXPECT_EQ(At(-0.4f), 0x00ff00u);
+    EXPECT_EQ(At(0.4f), 0x00ff00u);
+    EXPECT_EQ(At(0.95f), 0x0000ffu);
+    EXPECT_EQ(At(1.1f), 0x000000u);  // nothing beyond the draw size
+    renderer->flipX = true;
+    EXPECT_EQ(At(-0.95f), 0x0000ffu);
+    EXPECT_EQ(At(0.95f), 0xff0000u);
+}
+
+TEST_F(Renderer, CroppedPictureShowsItsMiddleAndStretchedFillsTheSize) {
+    AssetLibrary assets(dir);
+    Sprite crop = assets.LoadSprite("stripes.svg", SpriteDrawMode::Crop);
+    ASSERT_NE(crop, nullptr);
+    renderer->sprite = crop;
+    renderer->drawSize = {2, 1};
+    EXPECT_EQ(At(-0.95f), 0x00ff00u);  // the borders were cut away
+    EXPECT_EQ(At(0.95f), 0x00ff00u);
+    renderer->drawSize = {0, 0};  // its own size: 5 x 1 units, wider than the view
+    EXPECT_EQ(At(-1.0f), 0x00ff00u);
+    part->localPosition = {2.5f, 0, 0};
+    EXPECT_EQ(At(0.1f), 0xff0000u);  // the left border now lies at x = 0..0.5
+    renderer->enabled = false;
+    EXPECT_EQ(At(0.1f), 0x000000u);
+}
+
+TEST(Fonts, EverySlovakLetterIsInBothFaces) {
+    ASSERT_EQ(TTF_Init(), 0);
+    const char32_t letters[] = U"áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ";
+    for (const char* face : {"/DejaVuSans.ttf", "/DejaVuSans-Bold.ttf"}) {
+        TTF_Font* font = TTF_OpenFont((std::string(TORNELO_FONT_DIR) + face).c_str(), 24);
+        ASSERT_NE(font, nullptr) << face;
+        for (const char32_t* c = letters; *c; ++c)
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(*c))) << face << " U+" << std::hex
+                                                                             << static_cast<unsigned>(*c);
+        TTF_CloseFont(font);
+    }
+    TTF_Quit();
+}
+
+}  // namespace
+}  // namespace tornelo
