@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <string_view>
 
@@ -142,7 +143,9 @@ SDL_Texture* SdlRenderer::TextureFor(Sprite sprite, float pixelHeight) {
         SDL_FreeSurface(surface);
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     } else {
-        error_ = "cannot rasterise " + sprite->name + ": " + IMG_GetError();
+        // A broken picture is named once; the game goes on without it.
+        error_ = "cannot draw the picture assets/" + sprite->name + ": " + IMG_GetError();
+        std::fprintf(stderr, "tornelo: %s\n", error_.c_str());
     }
     textures_.emplace(key, tex);
     return tex;
