@@ -7,7 +7,7 @@ Writes assets/sky/*.svg. Everything is drawn from code with fixed random
 seeds, so a run gives the same files every time.
 
 Clouds: 100 SVG units are one world unit; the game draws them at their own
-size (about 3 x 1.4 world units), scaled from 0.5 to 1.25 per cloud.
+size (3 to 4.6 x 1.3 to 1.6 world units), scaled from 0.5 to 1.25 per cloud.
 
 Backgrounds: the game draws them 24 x 200 world units, centred at y = 80, so
 they span the world from y = -20 to y = 180 (the camera climbs to 160 and
@@ -120,6 +120,12 @@ class Svg:
     def path(self, d, fill, op=None):
         self.body.append('<path d="%s" %s/>' % (d, self._paint(fill, op)))
 
+    def begin(self, transform):
+        self.body.append('<g transform="%s">' % transform)
+
+    def end(self):
+        self.body.append('</g>')
+
     def text(self):
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
                 % (self.w, self.h, self.w, self.h))
@@ -143,114 +149,163 @@ def smooth_closed(points):
 
 # ----------------------------------------------------------------------------
 # clouds (100 units to the world unit)
+#
+# A cloud is drawn at most 1.6 units tall: the game moves a cloud 10 units
+# above the camera's centre, where the view ends at 9, and it is scaled up to
+# 1.25, so it must reach less than 0.8 below its centre not to pop into view.
 
-CLOUD_LIGHT = '#fffdf8'   # sunlit top
-CLOUD_BODY = '#f9f6f1'
-CLOUD_SHADE = '#dfe4f1'   # the underside, a cool lavender
-CLOUD_DEEP = '#c8d0e6'
+CLOUD_LIGHT = '#fffdf7'   # sunlit top, a warm white
+CLOUD_BODY = '#eef1f8'
+CLOUD_SHADE = '#d3daee'   # the underside, a cool lavender
+CLOUD_DEEP = '#bcc6e3'
 
 
-def cloud_basic(seed, w, h, puffs):
-    """A fluffy cumulus: round puffs on a flat foot, a cool shaded underside and
-    sunlit highlights on the upper left of the puffs."""
+def puffs_of(seed, w, h, puffs, margin=12, bottom=22):
+    """Round puffs along a flat foot, tallest in the middle: (cx, cy, r) each,
+    and the foot's height."""
     rng = random.Random(seed)
-    s = Svg(w, h)
-    foot = h - 14
-    left, right = 16, w - 16
+    foot = h - bottom
+    left, right = margin, w - margin
     circles = []
     for i in range(puffs):
         t = (i + 0.5) / puffs
-        cx = left + 26 + (right - left - 52) * t + rng.uniform(-6, 6)
-        hump = math.sin(math.pi * t)  # tallest in the middle
-        r = 24 + 30 * hump + rng.uniform(-5, 5)
-        r = min(r, foot - 10)
-        cy = foot - r * rng.uniform(0.55, 0.8)
+        hump = math.sin(math.pi * t) ** 0.7
+        r = (foot - 8) / 1.75 * (0.45 + 0.55 * hump) * rng.uniform(0.9, 1.05)
+        cx = left + (right - left) * t + rng.uniform(-0.08, 0.08) * (right - left) / puffs
+        cx = min(max(cx, left + r), right - r)
+        cy = foot - r * (1.0 if i in (0, puffs - 1) else rng.uniform(0.7, 0.8))
         circles.append((cx, cy, r))
-    # the shaded silhouette
-    s.rect(left, foot - 34, right - left, 34, CLOUD_SHADE, rx=17)
+    return circles, foot
+
+
+def envelope(circles, foot, x):
+    """Top and bottom of a flat-footed cloud of circles at x, or None."""
+    top, bottom = None, None
     for cx, cy, r in circles:
-        s.circle(cx, cy, r, CLOUD_SHADE)
-    # the deeper shade right at the foot
-    s.rect(left + 8, foot - 10, right - left - 16, 10, CLOUD_DEEP, rx=5)
-    # the body, lifted so that the underside shows
-    for cx, cy, r in circles:
-        s.circle(cx - 2, cy - 6, r - 3, CLOUD_BODY)
-    s.rect(left + 6, foot - 40, right - left - 12, 26, CLOUD_BODY, rx=13)
-    # sunlit highlights
-    for cx, cy, r in circles:
-        if r > 26:
-            s.circle(cx - r * 0.28, cy - r * 0.34, r * 0.45, CLOUD_LIGHT)
+        d = r * r - (x - cx) ** 2
+        if d < 0:
+            continue
+        d = math.sqrt(d)
+        top = cy - d if top is None else min(top, cy - d)
+        bottom = cy + d if bottom is None else max(bottom, cy + d)
+    if top is None:
+        return None
+    # flat from the first puff's centre to the last one's
+    if min(c[0] for c in circles) <= x <= max(c[0] for c in circles):
+        bottom = foot
+    return top, min(bottom, foot)
+
+
+def outline(circles, foot, lift=0.0, inner=None, step=2.0):
+    """The outline of a cloud of circles, cut flat at the foot, as polygon
+    points. With `inner` (more circles) only the part of the cloud below their
+    upper edge: the cloud's belly."""
+    xs = []
+    lo = min(cx - r for cx, _, r in circles)
+    hi = max(cx + r for cx, _, r in circles)
+    x = lo
+    while x < hi:
+        xs.append(x)
+        x += step
+    xs.append(hi)
+    top, bottom = [], []
+    for x in xs:
+        e = envelope(circles, foot, x)
+        if e is None:
+            continue
+        t, b = e
+        if inner is not None:
+            ie = envelope(inner, 1e9, x)
+            t = b if ie is None else min(b, max(t, ie[0]))
+        top.append((x, t + lift))
+        bottom.append((x, b + lift))
+    return top + bottom[::-1]
+
+
+def cloud_basic(seed, w, h, puffs):
+    """A fluffy cumulus: round puffs on a flat foot in a warm white, a softer
+    tone along its belly and a cool shaded underside."""
+    s = Svg(w, h)
+    circles, foot = puffs_of(seed, w, h, puffs)
+    s.poly(outline(circles, foot, lift=9), CLOUD_SHADE)
+    s.poly(outline(circles, foot), CLOUD_LIGHT)
+    # the belly: the cloud below a row of smaller, lower puffs
+    belly = [(cx + r * 0.2, cy + r * 0.7, r * 0.85) for cx, cy, r in circles]
+    s.poly(outline(circles, foot, inner=belly), CLOUD_BODY)
     return s
 
 
-def cloud_square(seed, w, h, cell, profile):
-    """A blocky, pixel-art cloud on a grid of square cells: stepped outline, a
-    shaded bottom row and light cells along the top."""
+def cloud_square(seed, w, h, puffs, cell=16):
+    """A blocky, pixel-art cloud: the puffs of a fluffy cloud on a grid of
+    square cells, light cells along the top, a shaded bottom row. Each cell
+    reaches a little into its right and lower neighbours, so no seam shows."""
     s = Svg(w, h)
-    cols = len(profile)
-    x0 = (w - cols * cell) / 2.0
-    foot = h - 10
+    circles, foot = puffs_of(seed, w, h, puffs, margin=8, bottom=8)
+    cols, rows = int(w // cell), int(h // cell)
+    x0, y0 = (w - cols * cell) / 2.0, (h - rows * cell) / 2.0
 
-    def outline(prof, bottom):
-        pts = [(x0, bottom)]
-        for i, n in enumerate(prof):
-            top = bottom - n * cell
-            pts.append((x0 + i * cell, top))
-            pts.append((x0 + (i + 1) * cell, top))
-        pts.append((x0 + cols * cell, bottom))
-        # drop the points of empty columns at the ends
-        return [p for p in pts]
+    def inside(px, py):
+        e = envelope(circles, foot, px)
+        return e is not None and e[0] <= py <= e[1]
 
-    # shade: the whole shape
-    s.poly(outline(profile, foot), CLOUD_SHADE)
-    # a darker bottom row
-    s.rect(x0 + cell, foot - cell * 0.5, (cols - 2) * cell, cell * 0.5, CLOUD_DEEP)
-    # body: everything but the bottom row (and one cell in from each end)
-    body = [max(0, n - 1) for n in profile]
-    s.poly(outline(body, foot - cell), CLOUD_BODY)
-    # light: the top cell of every column that stands taller than its right neighbour
-    for i, n in enumerate(profile):
-        if n < 2:
-            continue
-        right = profile[i + 1] if i + 1 < cols else 0
-        top = foot - n * cell
-        if n >= right:
-            s.rect(x0 + i * cell, top, cell, cell * 0.5, CLOUD_LIGHT)
-        if i > 0 and profile[i - 1] < n:
-            s.rect(x0 + i * cell, top, cell * 0.5, cell, CLOUD_LIGHT)
+    grid = [[inside(x0 + (j + 0.5) * cell, y0 + (i + 0.5) * cell) for j in range(cols)] for i in range(rows)]
+
+    def filled(i, j):
+        return 0 <= i < rows and 0 <= j < cols and grid[i][j]
+
+    for i in range(rows):
+        for j in range(cols):
+            if not filled(i, j):
+                continue
+            if not filled(i + 1, j):
+                col = CLOUD_SHADE if filled(i, j - 1) and filled(i, j + 1) else CLOUD_DEEP
+            elif not filled(i + 2, j):
+                col = CLOUD_BODY
+            elif not filled(i - 1, j) and filled(i, j + 1):
+                col = '#ffffff'
+            else:
+                col = CLOUD_LIGHT
+            ew = 1.0 if filled(i, j + 1) else 0.0
+            eh = 1.0 if filled(i + 1, j) else 0.0
+            s.rect(x0 + j * cell, y0 + i * cell, cell + ew, cell + eh, col)
     return s
 
 
 def cloud_oval(seed, w, h, lobes):
-    """A smooth lens of a cloud: overlapping ellipses under one soft gradient,
-    lighter on top and cool below, with a long highlight."""
+    """A smooth cloud of overlapping ovals under one soft gradient, light on
+    top and cool below, with a long highlight on the biggest oval."""
     rng = random.Random(seed)
     s = Svg(w, h)
-    fill = s.vgrad(8, h - 8, [(0, CLOUD_LIGHT), (0.55, CLOUD_BODY), (1, CLOUD_DEEP)])
-    foot = h - 20
-    # the long flat base
-    s.ellipse(w / 2.0, foot - 18, w / 2.0 - 10, 22, fill)
-    for cx, rx, ry in lobes:
-        cx = cx * w + rng.uniform(-4, 4)
-        s.ellipse(cx, foot - 18 - ry * 0.55, rx, ry, fill)
-    # highlight along the top of the largest lobe
-    cx, rx, ry = max(lobes, key=lambda l: l[2])
-    s.ellipse(cx * w - rx * 0.15, foot - 18 - ry * 1.05, rx * 0.55, ry * 0.22, '#ffffff', op=0.8)
+    top, foot = 6, h - 12
+    fill = s.vgrad(top, foot, [(0, '#ffffff'), (0.45, CLOUD_LIGHT), (0.78, CLOUD_BODY), (1, CLOUD_SHADE)])
+    base_ry = (foot - top) * 0.27
+    s.ellipse(w / 2.0, foot - base_ry, w * 0.46, base_ry, fill)
+    best = None
+    for cx, rx, k in lobes:
+        ry = (foot - top) * k / 2.0
+        cx = cx * w + rng.uniform(-3, 3)
+        rx = rx * w
+        cy = max(foot - base_ry - ry * 0.45, top + ry)
+        s.ellipse(cx, cy, rx, ry, fill)
+        if best is None or ry > best[2]:
+            best = (cx, cy, ry, rx)
+    cx, cy, ry, rx = best
+    s.ellipse(cx - rx * 0.15, cy - ry * 0.58, rx * 0.5, ry * 0.16, '#ffffff', op=0.9)
     return s
 
 
 CLOUDS = {
-    'cloud_basic_0': lambda: cloud_basic(11, 320, 150, 5),
-    'cloud_basic_1': lambda: cloud_basic(12, 260, 130, 4),
-    'cloud_basic_2': lambda: cloud_basic(13, 360, 150, 6),
-    'cloud_basic_3': lambda: cloud_basic(14, 220, 120, 3),
-    'cloud_square_0': lambda: cloud_square(21, 320, 140, 20, [1, 2, 3, 3, 4, 5, 5, 4, 3, 3, 4, 3, 2, 1, 1]),
-    'cloud_square_1': lambda: cloud_square(22, 260, 120, 20, [1, 2, 2, 3, 4, 4, 3, 4, 3, 2, 1, 1]),
-    'cloud_square_2': lambda: cloud_square(23, 360, 140, 20, [1, 1, 2, 3, 3, 2, 3, 4, 5, 5, 4, 4, 3, 2, 2, 1, 1]),
-    'cloud_oval_0': lambda: cloud_oval(31, 340, 120, [(0.36, 90, 34), (0.62, 80, 28)]),
-    'cloud_oval_1': lambda: cloud_oval(32, 280, 110, [(0.45, 80, 30)]),
-    'cloud_oval_2': lambda: cloud_oval(33, 380, 120, [(0.3, 70, 26), (0.55, 100, 36), (0.78, 60, 22)]),
-    'cloud_oval_3': lambda: cloud_oval(34, 240, 100, [(0.4, 56, 24), (0.64, 50, 20)]),
+    'cloud_basic_0': lambda: cloud_basic(11, 420, 160, 5),
+    'cloud_basic_1': lambda: cloud_basic(12, 340, 150, 4),
+    'cloud_basic_2': lambda: cloud_basic(13, 460, 160, 6),
+    'cloud_basic_3': lambda: cloud_basic(14, 300, 140, 3),
+    'cloud_square_0': lambda: cloud_square(21, 420, 160, 4),
+    'cloud_square_1': lambda: cloud_square(22, 340, 140, 3),
+    'cloud_square_2': lambda: cloud_square(23, 460, 160, 5),
+    'cloud_oval_0': lambda: cloud_oval(31, 420, 150, [(0.33, 0.24, 0.75), (0.62, 0.26, 0.95)]),
+    'cloud_oval_1': lambda: cloud_oval(32, 320, 140, [(0.42, 0.3, 1.0), (0.68, 0.2, 0.6)]),
+    'cloud_oval_2': lambda: cloud_oval(33, 460, 150, [(0.27, 0.2, 0.6), (0.5, 0.26, 1.0), (0.74, 0.2, 0.7)]),
+    'cloud_oval_3': lambda: cloud_oval(34, 300, 130, [(0.38, 0.26, 0.85), (0.66, 0.22, 0.6)]),
 }
 
 
@@ -259,6 +314,12 @@ CLOUDS = {
 
 BG_W, BG_H = 240, 2000
 TOP_Y = 180.0  # world height of the picture's top edge
+
+
+# The hills, the town and the low suns are drawn this much lower than their
+# numbers say (SVG units), so the landscape sits a little below the tower's
+# first storeys.
+SCENERY = 'translate(0,15)'
 
 
 def Y(wy):
@@ -378,6 +439,8 @@ def town(s, rng, base, parts, colour, xs, lit=None):
     spire and a round tower, as one flat silhouette. `lit` gives the colour of
     a few lit windows."""
     for wx, kind, size in xs:
+        # drawn big and plain enough to read at ten picture units to the world unit
+        size *= 1.5
         g = ridge(base, parts, wx) - 0.6
         x, y = X(wx), Y(g)
         if kind == 'house':
@@ -385,17 +448,16 @@ def town(s, rng, base, parts, colour, xs, lit=None):
             s.poly([(x - w / 2, y + 8), (x - w / 2, y - h), (x, y - h - w * 0.45), (x + w / 2, y - h),
                     (x + w / 2, y + 8)], colour)
             if lit:
-                s.rect(x - 1.5, y - h * 0.6, 2.2, 2.2, lit, op=0.85)
+                s.rect(x - 1.5, y - h * 0.6, 3, 3, lit, op=0.85)
         elif kind == 'church':
             w, h = 7 * size, 16 * size
             s.rect(x - w / 2, y - h, w, h + 8, colour)
             s.poly([(x - w / 2 - 1, y - h), (x, y - h - 14 * size), (x + w / 2 + 1, y - h)], colour)
-            s.rect(x - 0.6, y - h - 18 * size, 1.2, 5 * size, colour)
             s.rect(x + w / 2 - 1, y - 7 * size, 12 * size, 7 * size + 8, colour)
             s.poly([(x + w / 2 - 1, y - 7 * size), (x + w / 2 + 6 * size, y - 11 * size),
                     (x + w / 2 + 12 * size - 1, y - 7 * size)], colour)
             if lit:
-                s.rect(x - 1, y - h * 0.65, 2, 3, lit, op=0.8)
+                s.rect(x - 1.5, y - h * 0.65, 3, 4, lit, op=0.8)
         elif kind == 'tower':
             w, h = 8 * size, 13 * size
             s.rect(x - w / 2, y - h, w, h + 8, colour)
@@ -407,7 +469,7 @@ def town(s, rng, base, parts, colour, xs, lit=None):
             s.circle(x - r * 0.8, y - r * 0.4, r * 0.75, colour)
             s.circle(x + r * 0.8, y - r * 0.35, r * 0.7, colour)
         elif kind == 'poplar':
-            s.ellipse(x, y - 5 * size, 2 * size, 6 * size, colour)
+            s.ellipse(x, y - 5 * size, 2.4 * size, 6 * size, colour)
 
 
 # Each background: sky stops (world height, colour) from the horizon up, and
@@ -420,20 +482,23 @@ def background_day():
     fills = sky(s, [(-20, '#f6e7c9'), (1.5, '#fbeed2'), (6, '#e3eef0'), (16, '#b4dbf2'), (35, '#82c2ee'),
                     (60, '#5aa6e4'), (90, '#3d7fd0'), (115, '#2f5cb0'), (140, '#2d3f8c'), (160, '#2a2a6c'),
                     (180, '#241d52')])
-    sun(s, -3.6, 31, 1.0, '#fffbea', '#ffe7a6', '#fff6d8', 7.5, 0.6)
     wisps(s, rng, 22, 85, 9, '#ffffff', 0.22)
     stars(s, rng, 100, 150, 170)
     moon(s, fills, 3.0, 163, 0.85, '#f4f1ff', '#dcd8ff', 0.42)
+    s.begin(SCENERY)
+    sun(s, -3.6, 31, 1.0, '#fffbea', '#ffe7a6', '#fff6d8', 7.5, 0.6)
     far = (4.2, [(1.6, 0.45, 0.3), (0.7, 1.1, 1.9), (0.3, 2.3, 0.4)])
     mid = (1.8, [(0.6, 0.6, 2.0), (0.35, 1.5, 0.7)])
     hills(s, far[0], far[1], '#b7d2d3', '#c9dcd2')
     s.rect(0, Y(5.5), BG_W, Y(-2) - Y(5.5), s.vgrad(Y(5.5), Y(1.0), [(0, '#fbeed2', 0), (1, '#fbeed2', 0.55)]))
     town(s, rng, mid[0], mid[1], '#9fc0b5',
-         [(-10.2, 'tree', 1.1), (-8.8, 'house', 1.0), (-7.6, 'church', 1.1), (-6.4, 'house', 0.9),
-          (-5.4, 'tree', 1.0), (-4.3, 'house', 1.1), (4.4, 'poplar', 1.0), (5.1, 'house', 1.0),
-          (6.2, 'tower', 1.1), (7.3, 'house', 0.9), (8.4, 'tree', 1.2), (9.6, 'house', 1.0)])
+         [(-10.3, 'tree', 1.1), (-9.0, 'house', 1.0), (-7.6, 'church', 1.1), (-6.1, 'house', 0.9),
+          (-4.9, 'tree', 1.0), (-3.6, 'house', 1.1), (3.3, 'poplar', 1.0), (4.3, 'house', 1.0),
+          (5.7, 'tower', 1.1), (7.0, 'house', 0.9), (8.3, 'tree', 1.2), (9.7, 'house', 1.0)])
     hills(s, mid[0], mid[1], '#9fc0b5', '#8fb59e')
     hills(s, -0.4, [(0.35, 0.8, 0.2), (0.2, 1.9, 1.1)], '#86b884', '#6f9f6c', depth=10)
+    hills(s, -3.6, [(0.4, 0.55, 1.7), (0.25, 1.4, 0.3)], '#74a872', '#5f9160', depth=14)
+    s.end()
     return s
 
 
@@ -443,21 +508,24 @@ def background_evening():
     fills = sky(s, [(-20, '#ffb45e'), (2, '#ffc46e'), (6, '#ffb27c'), (13, '#f29a8e'), (24, '#cf8fae'),
                     (40, '#9a86c0'), (62, '#6a76bc'), (90, '#4a5aa6'), (120, '#36408a'), (150, '#2b2a6a'),
                     (180, '#1f1a4c')])
-    sun(s, 3.4, 4.4, 1.7, '#fff3c4', '#ffc56a', '#ffd27e', 12, 0.7)
     wisps(s, rng, 9, 45, 10, '#ffd8b8', 0.3)
     stars(s, rng, 80, 130, 190, '#fff4ea')
     moon(s, fills, -3.2, 158, 0.8, '#fff1df', '#ffd9c8', 0.45)
+    s.begin(SCENERY)
+    sun(s, 3.4, 4.4, 1.7, '#fff3c4', '#ffc56a', '#ffd27e', 12, 0.7)
     far = (3.8, [(1.3, 0.5, 1.3), (0.6, 1.3, 0.2), (0.25, 2.6, 2.0)])
     mid = (1.7, [(0.55, 0.7, 0.6), (0.3, 1.7, 2.4)])
     hills(s, far[0], far[1], '#e59a83', '#d98f86')
     s.rect(0, Y(5.5), BG_W, Y(-2) - Y(5.5), s.vgrad(Y(5.5), Y(1.0), [(0, '#ffc46e', 0), (1, '#ffc46e', 0.5)]))
     town(s, rng, mid[0], mid[1], '#b16f7c',
-         [(-10.4, 'house', 1.0), (-9.3, 'tower', 1.2), (-8.0, 'house', 0.9), (-7.0, 'tree', 1.1),
-          (-5.9, 'house', 1.0), (-4.6, 'poplar', 1.1), (4.3, 'house', 1.0), (5.4, 'church', 1.2),
-          (6.8, 'house', 0.9), (7.8, 'tree', 1.0), (9.0, 'house', 1.1), (10.3, 'poplar', 1.0)],
+         [(-10.4, 'house', 1.0), (-9.0, 'tower', 1.2), (-7.6, 'house', 0.9), (-6.4, 'tree', 1.1),
+          (-5.0, 'house', 1.0), (-3.6, 'poplar', 1.1), (3.4, 'house', 1.0), (4.9, 'church', 1.2),
+          (6.5, 'house', 0.9), (7.7, 'tree', 1.0), (9.0, 'house', 1.1), (10.3, 'poplar', 1.0)],
          lit='#ffd98a')
     hills(s, mid[0], mid[1], '#b16f7c', '#9c6072')
     hills(s, -0.4, [(0.3, 0.9, 2.2), (0.2, 2.1, 0.4)], '#8c5a6c', '#6f4760', depth=10)
+    hills(s, -3.6, [(0.4, 0.6, 0.5), (0.25, 1.5, 2.6)], '#7b4e64', '#5f3f58', depth=14)
+    s.end()
     return s
 
 
@@ -467,20 +535,23 @@ def background_dawn():
     fills = sky(s, [(-20, '#ffd8bd'), (1.5, '#ffe0c6'), (6, '#fbcfcb'), (14, '#e6c6dd'), (28, '#c2cbeb'),
                     (48, '#97bdec'), (75, '#6c9fdf'), (105, '#4876c6'), (135, '#34489a'), (160, '#2b2f74'),
                     (180, '#231f55')])
-    sun(s, -3.9, 3.6, 1.3, '#fffaf0', '#ffe0bc', '#ffe7cf', 9, 0.65)
     wisps(s, rng, 12, 70, 11, '#fff0f0', 0.28)
     stars(s, rng, 95, 145, 170, '#fffaff')
     moon(s, fills, 3.3, 160, 0.9, '#f7f4ff', '#e2dcff', 0.0)
+    s.begin(SCENERY)
+    sun(s, -3.9, 3.6, 1.3, '#fffaf0', '#ffe0bc', '#ffe7cf', 9, 0.65)
     far = (3.9, [(1.2, 0.55, 2.6), (0.8, 1.0, 0.9), (0.3, 2.4, 1.5)])
     mid = (1.6, [(0.5, 0.75, 1.4), (0.3, 1.8, 0.1)])
     hills(s, far[0], far[1], '#c5b6d6', '#cdbbd3')
     s.rect(0, Y(5.5), BG_W, Y(-2) - Y(5.5), s.vgrad(Y(5.5), Y(1.0), [(0, '#ffe0c6', 0), (1, '#ffe0c6', 0.55)]))
     town(s, rng, mid[0], mid[1], '#a597c4',
-         [(-10.0, 'poplar', 1.1), (-9.1, 'house', 1.0), (-8.0, 'house', 0.9), (-6.9, 'tower', 1.0),
-          (-5.7, 'tree', 1.1), (-4.5, 'house', 0.9), (4.5, 'tree', 1.0), (5.6, 'house', 1.0),
-          (6.6, 'house', 1.1), (7.9, 'church', 1.0), (9.6, 'house', 0.9), (10.5, 'tree', 1.1)])
+         [(-10.2, 'poplar', 1.1), (-9.1, 'house', 1.0), (-7.8, 'house', 0.9), (-6.4, 'tower', 1.0),
+          (-5.0, 'tree', 1.1), (-3.7, 'house', 0.9), (3.4, 'tree', 1.0), (4.6, 'house', 1.0),
+          (5.9, 'house', 1.1), (7.5, 'church', 1.0), (9.2, 'house', 0.9), (10.4, 'tree', 1.1)])
     hills(s, mid[0], mid[1], '#a597c4', '#9488ba')
     hills(s, -0.4, [(0.32, 0.85, 1.0), (0.2, 2.0, 2.9)], '#8a86b6', '#74709f', depth=10)
+    hills(s, -3.6, [(0.4, 0.5, 2.3), (0.25, 1.3, 1.1)], '#77739f', '#625e8a', depth=14)
+    s.end()
     return s
 
 
@@ -494,17 +565,20 @@ def background_dusk():
     stars(s, rng, 30, 80, 300, '#fff8ee', avoid=(3.0, 26, 3.0))
     moon(s, fills, 3.0, 26, 0.9, '#fff4dc', '#ffe2b8', 0.4)
     moon(s, fills, -3.4, 160, 0.6, '#f6f0ff', '#d8d0ff', 0.0)
+    s.begin(SCENERY)
     far = (3.6, [(1.4, 0.48, 2.1), (0.6, 1.2, 0.4), (0.3, 2.7, 1.2)])
     mid = (1.7, [(0.5, 0.7, 2.9), (0.3, 1.6, 1.0)])
     hills(s, far[0], far[1], '#9a5f8a', '#8a5684')
     s.rect(0, Y(5.5), BG_W, Y(-2) - Y(5.5), s.vgrad(Y(5.5), Y(1.0), [(0, '#ffa56a', 0), (1, '#ffa56a', 0.35)]))
     town(s, rng, mid[0], mid[1], '#5a3f72',
-         [(-10.3, 'house', 1.0), (-9.2, 'house', 0.9), (-8.1, 'church', 1.1), (-6.6, 'house', 1.0),
-          (-5.5, 'poplar', 1.1), (-4.4, 'house', 0.9), (4.4, 'house', 1.0), (5.4, 'tree', 1.0),
-          (6.5, 'house', 1.1), (7.7, 'tower', 1.1), (8.9, 'house', 1.0), (10.1, 'tree', 1.1)],
+         [(-10.3, 'house', 1.0), (-9.0, 'house', 0.9), (-7.5, 'church', 1.1), (-5.9, 'house', 1.0),
+          (-4.7, 'poplar', 1.1), (-3.6, 'house', 0.9), (3.5, 'house', 1.0), (4.7, 'tree', 1.0),
+          (5.9, 'house', 1.1), (7.4, 'tower', 1.1), (8.8, 'house', 1.0), (10.1, 'tree', 1.1)],
          lit='#ffcf7a')
     hills(s, mid[0], mid[1], '#5a3f72', '#4b3666')
     hills(s, -0.4, [(0.3, 0.9, 0.3), (0.22, 2.2, 1.7)], '#3f2f5e', '#2f2550', depth=10)
+    hills(s, -3.6, [(0.4, 0.6, 1.2), (0.25, 1.6, 0.2)], '#33284f', '#261e42', depth=14)
+    s.end()
     return s
 
 

@@ -1,0 +1,273 @@
+// The sky: clouds recycled by camera height, their drift, and the background
+// that follows the camera from height 160.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <set>
+#include <string>
+
+#include "core/GameController.h"
+#include "platform/AssetLibrary.h"
+#include "platform/FrameTime.h"
+#include "platform/IRandom.h"
+#include "platform/JsonWriter.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "stacking/BackgroundColor.h"
+#include "stacking/Clouds.h"
+
+namespace tornelo {
+namespace {
+
+// Answers every draw with the lowest or the highest value its range allows,
+// unless a test queued the next whole numbers; remembers the ranges asked.
+class ScriptedRandom : public IRandom {
+public:
+    bool high = false;
+    std::deque<int> queued;
+    std::set<std::pair<int, int>> intRanges;
+    std::set<std::pair<float, float>> floatRanges;
+
+    int Range(int a, int b) override {
+        intRanges.insert({a, b});
+        if (!queued.empty()) {
+            const int v = queued.front();
+            queued.pop_front();
+            return v;
+        }
+        return high ? b - 1 : a;
+    }
+    float Range(float a, float b) override {
+        floatRanges.insert({a, b});
+        return high ? b : a;
+    }
+};
+
+class SkyTest : public ::testing::Test {
+protected:
+    SkyTest()
+        : assets(AssetLibrary::DefaultRoot()), scene(random), clouds(scene, random, time), background(scene, random) {}
+
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(background.Build(assets, error)) << error;
+        ASSERT_TRUE(clouds.Build(assets, error)) << error;
+        GameController::Instance = &game;
+        game.gameStatus = STATUS_GAME;
+        background.Start();
+        clouds.Start();
+    }
+    void TearDown() override { GameController::Instance = nullptr; }
+
+    void Camera(float y) { scene.MainCamera().position.y = y; }
+    // A part was placed with the camera at `y`; the next frame runs.
+    void PlaceAt(float y) {
+        Camera(y);
+        clouds.UpdateClouds();
+        clouds.Update();
+    }
+    int ActiveClouds() const {
+        int n = 0;
+        for (const SceneObject* c : clouds.clouds) n += c->ActiveSelf();
+        return n;
+    }
+
+    ScriptedRandom random;
+    FrameTime time;
+    AssetLibrary assets;
+    Scene scene;
+    GameController game;
+    Clouds clouds;
+    BackgroundColor background;
+};
+
+TEST_F(SkyTest, SceneHoldsTheCloudsBehindTheTowerAndTheBackgroundBehindThem) {
+    ASSERT_GE(clouds.clouds.size(), 9u);
+    EXPECT_EQ(clouds.clouds.size(), clouds.Root()->Children().size());
+    EXPECT_FALSE(clouds.basicClouds.empty());
+    EXPECT_FALSE(clouds.squareClouds.empty());
+    EXPECT_FALSE(clouds.ovalClouds.empty());
+    EXPECT_GE(background.backgroundSprites.size(), 3u);
+    ASSERT_EQ(background.backgroundImage, background.Object()->spriteRenderer());
+    const int cloudOrder = clouds.clouds[0]->spriteRenderer()->sortingOrder;
+    EXPECT_LT(cloudOrder, 0);
+    EXPECT_LT(background.backgroundImage->sortingOrder, cloudOrder);
+    // The picture covers the whole view at every height it stands still for.
+    const Vec2 size = background.backgroundImage->EffectiveSize();
+    EXPECT_LE(80 - size.y / 2, -9.0f);
+    EXPECT_GE(80 + size.y / 2, 160 + 9.0f);
+    EXPECT_GE(size.x, 2 * scene.MainCamera().HalfWidth());
+}
+
+TEST_F(SkyTest, NormalGameShowsNoCloudUntilThePartAboveHeightTen) {
+    clouds.Init(false);
+    EXPECT_EQ(ActiveClouds(), 0);
+
+    PlaceAt(10.0f);  // not above the border yet
+    EXPECT_EQ(ActiveClouds(), 0);
+    EXPECT_FALSE(clouds.isUpdateClouds);
+
+    Camera(12.0f);  // above it, but no part placed
+    clouds.Update();
+    EXPECT_EQ(ActiveClouds(), 0);
+
+    PlaceAt(12.0f);  // only cloud 0 (y 0) lies below 12 - 10
+    EXPECT_EQ(ActiveClouds(), 1);
+    EXPECT_TRUE(clouds.clouds[0]->ActiveSelf());
+    EXPECT_FLOAT_EQ(clouds.clouds[0]->localPosition.y, 22.0f);
+}
+
+// Every draw at both ends of its range: positions -7..6, heights +10..11,
+// sizes 0.5..1.25, every picture set and picture, drift phases 0..19.
+TEST_F(SkyTest, DrawsCoverBothEndsOfEveryRange) {
+    struct Case {
+        bool high;
+        int32_t type;
+        float x, y, scale, phase;
+    };
+    for (const Case& c : {Case{false, 0, -7, 30, 0.5f, 0}, Case{true, 2, 6, 31, 1.25f, 19}}) {
+        SCOPED_TRACE(c.high ? "highest draws" : "lowest draws");
+        random.high = c.high;
+        clouds.Init(false);
+        EXPECT_EQ(clouds.cloudsType, c.type);
+        const std::vector<Sprite>& set = c.high ? clouds.ovalClouds : clouds.basicClouds;
+        EXPECT_EQ(clouds.clouds[1]->spriteRenderer()->sprite, c.high ? set.back() : set.front());
+        EXPECT_FLOAT_EQ(clouds.cloudTransitions[0], c.phase);
+        EXPECT_FLOAT_EQ(clouds.clouds[0]->localPosition.x, c.x);
+
+        PlaceAt(20.0f);
+        const SceneObject* cloud = clouds.clouds[0];  // does not drift
+        EXPECT_TRUE(cloud->ActiveSelf());
+        EXPECT_FLOAT_EQ(cloud->localPosition.x, c.x);
+        EXPECT_FLOAT_EQ(cloud->localPosition.y, c.y);
+        EXPECT_EQ(cloud->localScale, (Vec2{c.scale, c.scale}));
+    }
+    EXPECT_EQ(random.intRanges, (std::set<std::pair<int, int>>{
+                                    {0, 3},
+                                    {-7, 7},
+                                    {0, 20},
+                                    {0, 2},
+                                    {0, static_cast<int>(clouds.basicClouds.size())},
+                                    {0, static_cast<int>(clouds.ovalClouds.size())},
+                                }));
+    EXPECT_EQ(random.floatRanges, (std::set<std::pair<float, float>>{{0.5f, 1.25f}}));
+}
+
+TEST_F(SkyTest, CloudsAreRecycledOnlyBetweenHeightsTenAndSeventy) {
+    struct Case {
+        float camera;
+        bool recycles;
+    };
+    for (const Case& c : {Case{10.0f, false}, Case{10.5f, true}, Case{69.5f, true}, Case{70.0f, false},
+                          Case{120.0f, false}}) {
+        SCOPED_TRACE(c.camera);
+        clouds.Init(false);
+        SceneObject* low = clouds.clouds[0];
+        low->localPosition.y = -1;  // below every camera height here minus 10
+        PlaceAt(c.camera);
+        EXPECT_EQ(low->ActiveSelf(), c.recycles);
+        EXPECT_FLOAT_EQ(low->localPosition.y, c.recycles ? c.camera + 10 : -1.0f);
+        // Clouds no more than 10 below the camera stay where they are.
+        for (size_t i = 1; i < clouds.clouds.size(); ++i) {
+            if (!c.recycles || 3.0f * i >= c.camera - 10) EXPECT_FLOAT_EQ(clouds.clouds[i]->localPosition.y, 3.0f * i) << i;
+        }
+    }
+}
+
+TEST_F(SkyTest, ClimbingKeepsTheSkyFilledUpToSeventyThenItEmpties) {
+    clouds.Init(false);
+    int fewestInView = 100;
+    for (float camera = 4; camera < 100; camera += 1) {
+        PlaceAt(camera);
+        int inView = 0;
+        for (const SceneObject* c : clouds.clouds)
+            if (c->ActiveSelf() && std::fabs(c->localPosition.y - camera) < 9) ++inView;
+        if (camera >= 30 && camera <= 70) fewestInView = std::min(fewestInView, inView);
+        // The last clouds came at most 11 above height 70 and leave the view.
+        if (camera >= 90) EXPECT_EQ(inView, 0) << camera;
+    }
+    EXPECT_GE(fewestInView, 5);
+}
+
+TEST_F(SkyTest, HeadStartShowsEveryCloudThreeApartFromTheGround) {
+    clouds.Init(true);
+    for (size_t i = 0; i < clouds.clouds.size(); ++i) {
+        const SceneObject* c = clouds.clouds[i];
+        EXPECT_TRUE(c->ActiveSelf());
+        EXPECT_FLOAT_EQ(c->localPosition.y, 3.0f * i);
+        EXPECT_EQ(c->localScale, (Vec2{1, 1}));
+    }
+    // A normal game right after hides them all again.
+    clouds.Init(false);
+    EXPECT_EQ(ActiveClouds(), 0);
+}
+
+TEST_F(SkyTest, CloudsDriftOnlyDuringPlay) {
+    random.queued = {0};  // picture set
+    for (int i = 0; i < Clouds::kCloudCount; ++i) {
+        random.queued.push_back(i - 4);  // x
+        random.queued.push_back(0);      // picture
+        random.queued.push_back(i);      // drift phase
+    }
+    clouds.Init(true);
+    time.deltaTime = 5.0f;
+    for (int32_t status : {STATUS_MENU, STATUS_TUTORIAL, STATUS_CONTINUE, STATUS_STATS, STATUS_PAUSE}) {
+        game.gameStatus = status;
+        clouds.Update();
+        for (int i = 0; i < Clouds::kCloudCount; ++i) {
+            EXPECT_FLOAT_EQ(clouds.clouds[i]->localPosition.x, i - 4.0f) << "status " << status << " cloud " << i;
+            EXPECT_FLOAT_EQ(clouds.cloudTransitions[i], static_cast<float>(i));
+        }
+    }
+    game.gameStatus = STATUS_GAME;
+    clouds.Update();
+    for (int i = 0; i < Clouds::kCloudCount; ++i) {
+        const float phase = i % 3 == 0 ? i : i + 5.0f / 50.0f;
+        const float x = i % 3 == 0 ? i - 4.0f : std::sin(phase) * 8.0f;
+        EXPECT_FLOAT_EQ(clouds.cloudTransitions[i], phase) << i;
+        EXPECT_FLOAT_EQ(clouds.clouds[i]->localPosition.x, x) << i;
+        EXPECT_FLOAT_EQ(clouds.clouds[i]->localPosition.y, 3.0f * i) << i;
+    }
+}
+
+TEST_F(SkyTest, BackgroundStandsStillBelowHeight160ThenFollowsTheCamera) {
+    random.high = true;
+    background.InitBackgroundColor();
+    EXPECT_EQ(background.backgroundImage->sprite, background.backgroundSprites.back());
+    struct Case {
+        float camera, y;
+    };
+    for (const Case& c : {Case{0, 80}, Case{100, 80}, Case{159.9f, 80}, Case{160, 80}, Case{161, 81}, Case{250, 170},
+                          Case{150, 170}}) {  // back below 160 it stays where it was
+        Camera(c.camera);
+        background.Update();
+        EXPECT_EQ(background.Object()->WorldPosition().xy(), (Vec2{0, c.y})) << c.camera;
+    }
+    random.high = false;
+    background.InitBackgroundColor();
+    EXPECT_EQ(background.Object()->WorldPosition().xy(), (Vec2{0, 80}));
+    EXPECT_EQ(background.backgroundImage->sprite, background.backgroundSprites.front());
+}
+
+TEST_F(SkyTest, DumpsListEveryCloudAndTheBackground) {
+    clouds.Init(true);
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("clouds");
+    clouds.DumpClouds(json);
+    json.Key("background");
+    background.Dump(json);
+    json.EndObject();
+    const std::string& t = json.Text();
+    EXPECT_EQ(t.rfind("{\"clouds\":[{\"active\":true,\"position\":[-7,0],\"scale\":[1,1],\"sprite\":\"sky/", 0), 0u)
+        << t;
+    size_t entries = 0;
+    for (size_t at = t.find("\"active\""); at != std::string::npos; at = t.find("\"active\"", at + 1)) ++entries;
+    EXPECT_EQ(entries, clouds.clouds.size());
+    EXPECT_NE(t.find("\"background\":{\"position\":[0,80],\"sprite\":\"sky/background_"), std::string::npos) << t;
+}
+
+}  // namespace
+}  // namespace tornelo
