@@ -59,7 +59,7 @@ void GameController::InitGame(bool reward) {
     ui.ShowGameReturnPartButton(false);
     ui.ShowGameSlowmotionPartButton(false);
     Building::Instance->InitGame(reward);
-    BackgroundColor::Instance->InitBackgroundColor();
+    BackgroundColor::Instance->InitBackgroundColor(Building::Instance->InstanceBuild());
     Clouds::Instance->Init(reward);
     MissionController::Instance->InitGame();
     Score(reward ? 20 : 0);

@@ -12,9 +12,12 @@
 #include "platform/FrameTime.h"
 #include "platform/IKeyValueStore.h"
 #include "platform/IMusicPlayer.h"
+#include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/JsonWriter.h"
 #include "platform/Label.h"
+#include "platform/SceneObject.h"
+#include "scene/Playfield.h"
 #include "screens/MissionController.h"
 #include "screens/UIController.h"
 #include "stacking/BackgroundColor.h"
@@ -41,7 +44,6 @@ GameScene::~GameScene() {
     if (GamePreferences::Instance == prefs_.get()) GamePreferences::Instance = nullptr;
     if (Music::Instance == music_.get()) Music::Instance = nullptr;
     if (UIController::Instance == ui_.get()) UIController::Instance = nullptr;
-    if (Building::Instance == building_.get()) Building::Instance = nullptr;
     if (Clouds::Instance == clouds_.get()) Clouds::Instance = nullptr;
     if (BackgroundColor::Instance == background_.get()) BackgroundColor::Instance = nullptr;
     if (MissionController::Instance == missions_.get()) MissionController::Instance = nullptr;
@@ -76,7 +78,8 @@ bool GameScene::Start(std::string& error) {
     prefs_ = std::make_unique<GamePreferences>(services_.store);
     game_ = std::make_unique<GameController>();
     ui_ = std::make_unique<UIController>(services_.input, services_.app);
-    building_ = std::make_unique<Building>();
+    playfield_ = std::make_unique<Playfield>(scene_, services_);
+    if (!playfield_->Build(error)) return false;
     background_ = std::make_unique<BackgroundColor>(scene_, services_.random);
     if (!background_->Build(services_.assets, error)) return false;
     clouds_ = std::make_unique<Clouds>(scene_, services_.random, services_.time);
@@ -90,7 +93,7 @@ bool GameScene::Start(std::string& error) {
     Music::Instance = music_.get();
     GameController::Instance = game_.get();
     UIController::Instance = ui_.get();
-    Building::Instance = building_.get();
+    playfield_->Publish();
     Clouds::Instance = clouds_.get();
     BackgroundColor::Instance = background_.get();
     MissionController::Instance = missions_.get();
@@ -98,9 +101,10 @@ bool GameScene::Start(std::string& error) {
     AdsVideoController::Instance = ads_.get();
     SelectBuildController::Instance = selectBuild_.get();
 
-    controllers_ = {prefs_.get(),     music_.get(),    game_.get(),     ui_.get(),
-                    building_.get(),  clouds_.get(),   background_.get(), missions_.get(),
-                    playServices_.get(), ads_.get(),   selectBuild_.get()};
+    controllers_ = {prefs_.get(), music_.get(), game_.get(), ui_.get()};
+    playfield_->AppendControllers(controllers_);
+    controllers_.insert(controllers_.end(), {clouds_.get(), background_.get(), missions_.get(), playServices_.get(),
+                                             ads_.get(), selectBuild_.get()});
 
     BuildScreens();
 
@@ -160,6 +164,87 @@ SceneObject* GameScene::AddButton(SceneObject* parent, const char* handler, int 
     return o;
 }
 
+namespace {
+
+constexpr Color kCoin{0.98f, 0.78f, 0.22f, 1.0f};
+constexpr Color kCoinRim{0.80f, 0.55f, 0.10f, 1.0f};
+
+// "+N" over the coin counter: it rises and fades out.
+AnimClip CoinUpClip() {
+    AnimClip clip;
+    clip.name = "Play";
+    clip.tracks = {
+        {AnimProperty::OffsetY, {{0.0f, -30.0f}, {0.25f, 0.0f}, {1.2f, 40.0f}}},
+        {AnimProperty::ScaleX, {{0.0f, 0.6f}, {0.2f, 1.15f}, {0.35f, 1.0f}}},
+        {AnimProperty::ScaleY, {{0.0f, 0.6f}, {0.2f, 1.15f}, {0.35f, 1.0f}}},
+        {AnimProperty::Alpha, {{0.0f, 0.0f}, {0.12f, 1.0f}, {0.8f, 1.0f}, {1.2f, 0.0f}}},
+    };
+    return clip;
+}
+
+}  // namespace
+
+// The game screen's coin counter, the coins a drop earns, and the two boost
+// buttons with their prices. The buttons show only when the playing field
+// offers them (it decides every frame).
+void GameScene::BuildPlayfieldScreen() {
+    UIController& ui = *ui_;
+    using U = UIController;
+    auto coinDisc = [&](SceneObject* parent, const char* name, float x, float y, float size) {
+        SceneObject* rim = scene_.CreateUi(std::string(name) + "Rim", parent);
+        rim->rect.position = {x, y};
+        rim->rect.size = {size, size};
+        Image& r = scene_.AddImage(rim);
+        r.color = kCoinRim;
+        r.cornerRadius = size * 0.5f;
+        SceneObject* face = scene_.CreateUi(name, rim);
+        face->rect.size = {size * 0.78f, size * 0.78f};
+        Image& f = scene_.AddImage(face);
+        f.color = kCoin;
+        f.cornerRadius = size * 0.39f;
+    };
+
+    coinDisc(ui.gameUI, "gameCoinIcon", -470, 870, 84);
+    Label* coins = AddLabel(ui.gameUI, "gameCoinsText", "0", -300, 870, 240, 100, 72);
+    coins->bold = true;
+    coins->align = TextAlign::Left;
+    ui.coinsTexts.push_back(coins);
+    ui.coinUpText = AddLabel(ui.gameUI, "coinUpText", "", -330, 770, 300, 100, 70);
+    ui.coinUpText->bold = true;
+    ui.coinUpText->SetColour(kCoin);
+    scene_.AddAnimator(&ui.coinUpText->Owner()).AddClip(CoinUpClip());
+
+    auto boost = [&](const char* handler, const char* captionName, const char* caption, int32_t price, float x,
+                     void (U::*fn)()) {
+        SceneObject* o = scene_.CreateUi(std::string(handler) + "Button", ui.gameUI);
+        o->rect.position = {x, -820};
+        o->rect.size = {400, 180};
+        Image& img = scene_.AddImage(o);
+        img.color = kButton;
+        img.cornerRadius = 36;
+        Button& b = scene_.AddButton(o);
+        b.handler = handler;
+        UIController* u = ui_.get();
+        b.onClick = [u, fn] { (u->*fn)(); };
+        Label* l = AddLabel(o, captionName, caption, 0, 28, 360, 90, 64);
+        l->bold = true;
+        l->SetColour(kButtonText);
+        coinDisc(o, (std::string(captionName) + "CoinIcon").c_str(), -46, -44, 50);
+        Label* p = AddLabel(o, (std::string(captionName) + "Price").c_str(), std::to_string(price).c_str(), 30, -44,
+                            120, 64, 50);
+        p->bold = true;
+        p->align = TextAlign::Left;
+        p->SetColour(kButtonText);
+        o->SetActive(false);
+        return o;
+    };
+    ui.gameReturnPartButton = boost("OnClickGameReturnPartButton", "gameReturnPartText", "UNDO",
+                                    GameController::RETURN_PART_COINS_VALUE, -280, &U::OnClickGameReturnPartButton);
+    ui.gameSlowmotionPartButton =
+        boost("OnClickGameSlowmotionPartButton", "gameSlowmotionPartText", "SLOW",
+              GameController::SLOWMOTION_PART_COINS_VALUE, 280, &U::OnClickGameSlowmotionPartButton);
+}
+
 void GameScene::BuildScreens() {
     UIController& ui = *ui_;
     using U = UIController;
@@ -176,12 +261,7 @@ void GameScene::BuildScreens() {
         ui.scoreText->bold = true;
         ui.egoText = AddLabel(ui.gameUI, "egoText", "", 0, 560, 900, 120, 70);
         AddButton(ui.gameUI, "OnClickPause", -1, "II", 430, 860, 160, 160, &U::OnClickPause);
-        ui.gameReturnPartButton =
-            AddButton(ui.gameUI, "OnClickGameReturnPartButton", -1, "RETURN", -300, -820, 400, 160,
-                      &U::OnClickGameReturnPartButton);
-        ui.gameSlowmotionPartButton =
-            AddButton(ui.gameUI, "OnClickGameSlowmotionPartButton", -1, "SLOW", 300, -820, 400, 160,
-                      &U::OnClickGameSlowmotionPartButton);
+        BuildPlayfieldScreen();
     }
 
     ui.menuUI = Panel("menuUI", true);
@@ -275,6 +355,19 @@ void GameScene::Dump(JsonWriter& json) const {
     json.Member("playing", services_.music.IsPlaying());
     json.Member("paused", services_.music.IsPaused());
     json.EndObject();
+    json.BeginObject("building");
+    playfield_->GetBuilding().Dump(json);
+    json.Key("clouds");
+    clouds_->DumpClouds(json);
+    json.EndObject();
+    json.BeginObject("camera");
+    json.Member("position", scene_.MainCamera().position);
+    json.Member("orthographicSize", scene_.MainCamera().orthographicSize);
+    json.EndObject();
+    json.Key("background");
+    background_->Dump(json);
 }
+
+Building& GameScene::GetBuilding() { return playfield_->GetBuilding(); }
 
 }  // namespace tornelo

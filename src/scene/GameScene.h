@@ -14,6 +14,7 @@ class GamePreferences;
 class Music;
 class UIController;
 class Building;
+class Playfield;
 class Clouds;
 class BackgroundColor;
 class MissionController;
@@ -58,9 +59,12 @@ public:
     GamePreferences& Preferences() { return *prefs_; }
     Music& GameMusic() { return *music_; }
     UIController& UI() { return *ui_; }
+    Building& GetBuilding();
+    Playfield& Field() { return *playfield_; }
 
 private:
     void BuildScreens();
+    void BuildPlayfieldScreen();
     SceneObject* Panel(const char* name, bool backdrop);
     SceneObject* AddButton(SceneObject* parent, const char* handler, int arg, const char* caption, float x, float y,
                            float w, float h, void (UIController::*handler_fn)());
@@ -74,7 +78,7 @@ private:
     std::unique_ptr<Music> music_;
     std::unique_ptr<GameController> game_;
     std::unique_ptr<UIController> ui_;
-    std::unique_ptr<Building> building_;
+    std::unique_ptr<Playfield> playfield_;
     std::unique_ptr<Clouds> clouds_;
     std::unique_ptr<BackgroundColor> background_;
     std::unique_ptr<MissionController> missions_;

@@ -10,8 +10,10 @@
 #include "platform/IApplication.h"
 #include "platform/IInput.h"
 #include "platform/JsonWriter.h"
+#include "platform/Animator.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
+#include "stacking/Building.h"
 
 namespace tornelo {
 
@@ -182,15 +184,63 @@ void UIController::OnClickQuitGame() {
     app_.Quit();
 }
 
-void UIController::OnClickGameButton() {}
+// The playing field: taps place parts only while a game runs.
+void UIController::OnClickGameButton() {
+    GameController& game = *GameController::Instance;
+    if (game.GameStatus() == STATUS_GAME && !game.GameOver()) Building::Instance->OnClickBuildPart();
+}
+
 void UIController::ShowGameReturnPartButton(bool active) {
+    GameController& game = *GameController::Instance;
+    if (game.GameStatus() != STATUS_GAME || game.GameOver()) return;
     if (gameReturnPartButton) gameReturnPartButton->SetActive(active);
 }
+
 void UIController::ShowGameSlowmotionPartButton(bool active) {
+    GameController& game = *GameController::Instance;
+    if (game.GameStatus() != STATUS_GAME || game.GameOver()) return;
     if (gameSlowmotionPartButton) gameSlowmotionPartButton->SetActive(active);
 }
-void UIController::OnClickGameReturnPartButton() {}
-void UIController::OnClickGameSlowmotionPartButton() {}
+
+void UIController::OnClickGameReturnPartButton() {
+    GamePreferences& prefs = *GamePreferences::Instance;
+    if (GameController::Instance->Score() <= 0 || prefs.Coins() < GameController::RETURN_PART_COINS_VALUE) return;
+    Building::Instance->OnClickReturnPart();
+    Music::Instance->PlaySound(0);
+    prefs.Coins(prefs.Coins() - GameController::RETURN_PART_COINS_VALUE);
+    UpdateCoinsText();
+}
+
+void UIController::OnClickGameSlowmotionPartButton() {
+    GamePreferences& prefs = *GamePreferences::Instance;
+    if (GameController::Instance->Score() <= 0 || prefs.Coins() < GameController::SLOWMOTION_PART_COINS_VALUE)
+        return;
+    Building::Instance->OnClickSlowmotionPart();
+    Music::Instance->PlaySound(14);
+    prefs.Coins(prefs.Coins() - GameController::SLOWMOTION_PART_COINS_VALUE);
+    UpdateCoinsText();
+}
+
+void UIController::UpdateCoinUpText(int32_t value) {
+    if (coinUpText) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "+%d", value);
+        coinUpText->SetText(buf);
+        if (Animator* a = coinUpText->Owner().animator()) {
+            a->Reset();
+            a->Play("Play");
+        }
+    }
+    UpdateCoinsText();
+}
+
+void UIController::UpdateCoinsText() {
+    for (Label* l : coinsTexts) WriteNumber(l, GamePreferences::Instance->Coins());
+}
+
+// The praise texts and their colours belong to the texts of the game; until
+// they are written the praise label is left as it is.
+void UIController::UpdateEgoText() {}
 
 void UIController::DumpScreens(JsonWriter& json) const {
     json.BeginArray("screens");
@@ -212,6 +262,7 @@ void UIController::DumpLabels(JsonWriter& json) const {
         json.EndArray();
     };
     one("scoreText", scoreText);
+    one("coinUpText", coinUpText);
     one("newRecordText", newRecordText);
     one("egoText", egoText);
     one("resultScoreText", resultScoreText);

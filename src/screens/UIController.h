@@ -53,6 +53,12 @@ public:
     void OnClickGameReturnPartButton();
     void OnClickGameSlowmotionPartButton();
 
+    // Labels the playing field refreshes: the coins earned by a drop ("+N",
+    // then the coin counters), the coin counters, the praise after a drop.
+    void UpdateCoinUpText(int32_t value);
+    void UpdateCoinsText();
+    void UpdateEgoText();
+
     // Screen roots, one per status code, in status order.
     SceneObject* menuUI = nullptr;
     SceneObject* tutorialUI = nullptr;
@@ -72,6 +78,7 @@ public:
     SceneObject* gameSlowmotionPartButton = nullptr;
 
     Label* scoreText = nullptr;
+    Label* coinUpText = nullptr;
     Label* newRecordText = nullptr;
     Label* egoText = nullptr;
     Label* resultScoreText = nullptr;

@@ -1,0 +1,237 @@
+#include "scene/Playfield.h"
+
+#include "landmarks/Banska_Bystrica.h"
+#include "landmarks/Bratislava.h"
+#include "landmarks/Kosice.h"
+#include "landmarks/LandmarkManifest.h"
+#include "landmarks/Nitra.h"
+#include "landmarks/Oravsky_Hrad.h"
+#include "landmarks/Presov.h"
+#include "landmarks/Trencin.h"
+#include "landmarks/Trnava.h"
+#include "platform/Animator.h"
+#include "platform/AssetLibrary.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/RigidBody2D.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+#include "stacking/Building.h"
+#include "stacking/Rubble.h"
+
+namespace tornelo {
+
+namespace {
+
+// The crumbling of a missed part ("isRubble"): it shudders, then shrinks,
+// tips over, darkens with dust and fades while it falls.
+AnimClip CrumbleClip() {
+    AnimClip clip;
+    clip.name = "Crumble";
+    clip.tracks = {
+        {AnimProperty::OffsetX,
+         {{0.0f, 0.0f}, {0.04f, 0.07f}, {0.08f, -0.07f}, {0.12f, 0.06f}, {0.16f, -0.06f}, {0.20f, 0.05f},
+          {0.24f, -0.05f}, {0.28f, 0.04f}, {0.32f, -0.03f}, {0.36f, 0.02f}, {0.40f, 0.0f}}},
+        {AnimProperty::Rotation, {{0.0f, 0.0f}, {0.35f, 0.0f}, {1.8f, -28.0f}}},
+        {AnimProperty::ScaleX, {{0.0f, 1.0f}, {0.35f, 1.0f}, {1.8f, 0.55f}}},
+        {AnimProperty::ScaleY, {{0.0f, 1.0f}, {0.35f, 0.92f}, {1.8f, 0.45f}}},
+        {AnimProperty::Red, {{0.0f, 1.0f}, {1.0f, 0.78f}}},
+        {AnimProperty::Green, {{0.0f, 1.0f}, {1.0f, 0.7f}}},
+        {AnimProperty::Blue, {{0.0f, 1.0f}, {1.0f, 0.62f}}},
+        {AnimProperty::Alpha, {{0.0f, 1.0f}, {0.7f, 1.0f}, {1.8f, 0.0f}}},
+    };
+    return clip;
+}
+
+// A rubble piece, from the moment it is shown: it tips to one side while it
+// falls, crumbles a little smaller and fades out by the end of its two seconds.
+AnimClip TumbleClip(float tilt) {
+    AnimClip clip;
+    clip.name = "Tumble";
+    clip.tracks = {
+        {AnimProperty::Rotation, {{0.0f, 0.0f}, {0.15f, 0.0f}, {2.0f, tilt}}},
+        {AnimProperty::ScaleX, {{0.0f, 1.0f}, {2.0f, 0.85f}}},
+        {AnimProperty::ScaleY, {{0.0f, 1.0f}, {2.0f, 0.8f}}},
+        {AnimProperty::Red, {{0.0f, 1.0f}, {1.5f, 0.8f}}},
+        {AnimProperty::Green, {{0.0f, 1.0f}, {1.5f, 0.74f}}},
+        {AnimProperty::Blue, {{0.0f, 1.0f}, {1.5f, 0.68f}}},
+        {AnimProperty::Alpha, {{0.0f, 1.0f}, {1.1f, 1.0f}, {1.95f, 0.0f}}},
+    };
+    return clip;
+}
+
+// Where each landmark's surroundings stand: centre and draw size in world
+// units, around the base the provider places.
+struct EnvironmentLayout {
+    float x, y, w, h;
+};
+
+}  // namespace
+
+Playfield::Playfield(Scene& scene, const Services& services) : scene_(scene), services_(services) {}
+
+Playfield::~Playfield() {
+    if (Building::Instance == building_.get()) Building::Instance = nullptr;
+    if (Trnava::Instance == trnava_.get()) Trnava::Instance = nullptr;
+    if (Banska_Bystrica::Instance == banskaBystrica_.get()) Banska_Bystrica::Instance = nullptr;
+    if (Bratislava::Instance == bratislava_.get()) Bratislava::Instance = nullptr;
+    if (Trencin::Instance == trencin_.get()) Trencin::Instance = nullptr;
+    if (Nitra::Instance == nitra_.get()) Nitra::Instance = nullptr;
+    if (Presov::Instance == presov_.get()) Presov::Instance = nullptr;
+    if (Kosice::Instance == kosice_.get()) Kosice::Instance = nullptr;
+    if (Oravsky_Hrad::Instance == oravskyHrad_.get()) Oravsky_Hrad::Instance = nullptr;
+}
+
+bool Playfield::Build(std::string& error) {
+    return LoadProviders(error) && BuildObjects(error);
+}
+
+bool Playfield::LoadProviders(std::string& error) {
+    IRandom& random = services_.random;
+    AssetLibrary& assets = services_.assets;
+    trnava_ = std::make_unique<Trnava>(random);
+    banskaBystrica_ = std::make_unique<Banska_Bystrica>(random);
+    bratislava_ = std::make_unique<Bratislava>(random);
+    trencin_ = std::make_unique<Trencin>(random);
+    nitra_ = std::make_unique<Nitra>(random);
+    presov_ = std::make_unique<Presov>(random);
+    kosice_ = std::make_unique<Kosice>(random);
+    oravskyHrad_ = std::make_unique<Oravsky_Hrad>(random);
+    return trnava_->LoadContent(assets, error) && banskaBystrica_->LoadContent(assets, error) &&
+           bratislava_->LoadContent(assets, error) && trencin_->LoadContent(assets, error) &&
+           nitra_->LoadContent(assets, error) && presov_->LoadContent(assets, error) &&
+           kosice_->LoadContent(assets, error) && oravskyHrad_->LoadContent(assets, error);
+}
+
+bool Playfield::BuildObjects(std::string& error) {
+    AssetLibrary& assets = services_.assets;
+    scene_.MainCamera().orthographicSize = kOrthographicSize;
+    scene_.MainCamera().position = {0.0f, 0.0f, -10.0f};
+
+    // The landmark's surroundings, then its base, both under the tower.
+    SceneObject* environment = scene_.CreateObject("objectEnvironment");
+    if (!BuildEnvironments(environment, error)) return false;
+    SceneObject* mainBase = scene_.CreateObject("mainBase");
+    scene_.AddSpriteRenderer(mainBase).sortingOrder = kMainBaseOrder;
+
+    // Rubble behind the tower: the overhang drops away beside the storey it
+    // was cut from, which stands in front of the rest of the piece.
+    SceneObject* rubbleRoot = scene_.CreateObject("objectOfRubbles");
+    std::vector<Rubble*> pieces;
+    for (int i = 0; i < kRubblePoolSize; ++i) {
+        SceneObject* o = scene_.CreateObject("rubble" + std::to_string(i), rubbleRoot);
+        SpriteRenderer& r = scene_.AddSpriteRenderer(o);
+        r.sortingOrder = kRubbleOrder;
+        r.drawSize = {5.0f, 1.0f};
+        r.enabled = false;
+        scene_.AddRigidBody(o);
+        Animator& a = scene_.AddAnimator(o);
+        a.AddClip(TumbleClip(i % 2 == 0 ? -14.0f : 14.0f));
+        a.SetInitialState("Tumble");
+        rubbles_.push_back(std::make_unique<Rubble>(*o, services_.time));
+        pieces.push_back(rubbles_.back().get());
+    }
+
+    SceneObject* flagRoot = scene_.CreateObject("objectOfFlags");
+    for (int i = 0; i < kFlagPoolSize; ++i) {
+        SceneObject* o = scene_.CreateObject("flag" + std::to_string(i), flagRoot);
+        SpriteRenderer& r = scene_.AddSpriteRenderer(o);
+        r.sortingOrder = 6;
+        r.drawSize = {6.0f, 1.0f};
+        r.enabled = false;
+    }
+
+    // The tower root and its ring. Entries wait hidden until a game uses them.
+    SceneObject* tower = scene_.CreateObject("Building");
+    for (int i = 0; i < kRingSize; ++i) {
+        SceneObject* o = scene_.CreateObject("part" + std::to_string(i), tower);
+        SpriteRenderer& r = scene_.AddSpriteRenderer(o);
+        r.sortingOrder = 7;
+        r.drawSize = {5.0f, 1.0f};
+        scene_.AddRigidBody(o);
+        Animator& a = scene_.AddAnimator(o);
+        a.AddClip(CrumbleClip());
+        a.AddTrigger("isRubble", "Crumble");
+        o->SetActive(false);
+    }
+
+    SceneObject* top = scene_.CreateObject("top");
+    scene_.AddSpriteRenderer(top).sortingOrder = kTopOrder;
+    top->SetActive(false);
+
+    SceneObject* dust = scene_.CreateObject("bricksParticle");
+    ParticleEmitter& emitter = scene_.AddParticles(dust);
+    emitter.sprite = assets.LoadSprite("effects/brick_dust.svg");
+    if (!emitter.sprite) {
+        error = assets.Error();
+        return false;
+    }
+    emitter.sortingOrder = kDustOrder;
+    emitter.particleSize = 0.26f;
+    emitter.lifetime = 0.9f;
+    emitter.speed = 1.3f;
+    emitter.gravity = 2.2f;
+
+    building_ = std::make_unique<Building>(*tower, scene_.MainCamera(), services_.time, services_.random,
+                                           std::move(pieces));
+    Building& b = *building_;
+    b.mainBase = mainBase;
+    b.top = top;
+    b.objectOfRubbles = rubbleRoot;
+    b.objectOfFlags = flagRoot;
+    b.objectEnvironment = environment;
+    b.bricksParticle = &emitter;
+    return true;
+}
+
+bool Playfield::BuildEnvironments(SceneObject* parent, std::string& error) {
+    // One decoration per landmark, in landmark order: the square, hill, rock
+    // or river bank around the base, reaching past both screen edges.
+    static constexpr EnvironmentLayout kLayout[LandmarkManifest::LANDMARK_COUNT] = {
+        {0.0f, -6.5f, 16.0f, 8.0f},  // Trnava
+        {0.0f, -6.5f, 16.0f, 8.0f},  // Banska_Bystrica
+        {0.0f, -8.0f, 16.0f, 8.0f},  // Bratislava
+        {0.0f, -8.0f, 16.0f, 8.0f},  // Trencin
+        {0.0f, -8.0f, 16.0f, 8.0f},  // Nitra
+        {0.0f, -6.5f, 16.0f, 8.0f},  // Presov
+        {0.0f, -6.5f, 16.0f, 8.0f},  // Kosice
+        {0.0f, -8.0f, 16.0f, 8.0f},  // Oravsky_Hrad
+    };
+    AssetLibrary& assets = services_.assets;
+    for (int i = 0; i < LandmarkManifest::LANDMARK_COUNT; ++i) {
+        const std::string folder = LandmarkManifest::LandmarkFolder(i);
+        SceneObject* o = scene_.CreateObject("environment_" + folder, parent);
+        SpriteRenderer& r = scene_.AddSpriteRenderer(o);
+        r.sprite = assets.LoadSprite("effects/environment_" + folder + ".svg");
+        if (!r.sprite) {
+            error = assets.Error();
+            return false;
+        }
+        r.sortingOrder = kEnvironmentOrder;
+        r.drawSize = {kLayout[i].w, kLayout[i].h};
+        o->localPosition = {kLayout[i].x, kLayout[i].y, 0.0f};
+        o->SetActive(false);
+    }
+    return true;
+}
+
+void Playfield::Publish() {
+    Trnava::Instance = trnava_.get();
+    Banska_Bystrica::Instance = banskaBystrica_.get();
+    Bratislava::Instance = bratislava_.get();
+    Trencin::Instance = trencin_.get();
+    Nitra::Instance = nitra_.get();
+    Presov::Instance = presov_.get();
+    Kosice::Instance = kosice_.get();
+    Oravsky_Hrad::Instance = oravskyHrad_.get();
+    Building::Instance = building_.get();
+}
+
+void Playfield::AppendControllers(std::vector<Controller*>& out) const {
+    out.insert(out.end(), {trnava_.get(), banskaBystrica_.get(), bratislava_.get(), trencin_.get(), nitra_.get(),
+                           presov_.get(), kosice_.get(), oravskyHrad_.get()});
+    for (const auto& r : rubbles_) out.push_back(r.get());
+    out.push_back(building_.get());
+}
+
+}  // namespace tornelo
