@@ -794,6 +794,53 @@ def cobbles(s, x, y, w, h, col, rng, rows=6, grow=1.35):
         yy += hh
 
 
+def paving(s, y0, y1, extent, col, rng, rows=8, grow=1.15, grass='#6f9a3e'):
+    """A paved forecourt seen a little from above, inside an outline given by
+    extent(y) -> (left, right); setts grow towards the viewer, a grass verge
+    runs round the curved edge."""
+    n = 24
+    ys = [y0 + (y1 - y0) * i / float(n) for i in range(n + 1)]
+    left = [(extent(y)[0], y) for y in ys]
+    right = [(extent(y)[1], y) for y in ys]
+    outline = left + right[::-1]
+    verge = [(x - 6, y) for x, y in left] + [(extent(y1)[0] - 6, y1 + 4), (extent(y1)[1] + 6, y1 + 4)] + \
+        [(x + 6, y) for x, y in right[::-1]]
+    s.poly(verge, grass)
+    s.poly(outline, shade(col, -0.35))
+    rh = (y1 - y0) * (grow - 1) / (grow ** rows - 1) if grow != 1 else (y1 - y0) / float(rows)
+    yy = y0
+    for r in range(rows):
+        hh = rh * grow ** r
+        l, rr = extent(yy + hh / 2)
+        L = hh * 1.6
+        xx = l - rng.uniform(0, L)
+        while xx < rr:
+            a, b = max(xx, l + 1), min(xx + L, rr - 1)
+            if b - a > 1.5:
+                c = shade(col, rng.uniform(-0.1, 0.1))
+                s.rect(a + 0.9, yy + 0.9, b - a - 1.8, hh - 1.8, c, rx=min(2.5, hh * 0.25))
+                s.rect(a + 1.5, yy + 1.2, b - a - 3, min(2, hh * 0.2), shade(c, 0.25), op=0.8)
+            xx += L * rng.uniform(0.85, 1.15)
+        yy += hh
+    s.polyline(left, shade(col, -0.45), 1.5)
+    s.polyline(right, shade(col, -0.45), 1.5)
+    for x, y in left[2::2] + right[2::2]:
+        for k in range(3):
+            gx = x + rng.uniform(-5, 5)
+            s.line(gx, y + 2, gx + rng.uniform(-3, 3), y - rng.uniform(4, 9), shade(grass, -0.25), 1.3)
+
+
+def mound(x0, x1, y0, y_full, y1, inset):
+    """Outline of a hill: narrower at its top y0 (by inset on each side), full width from y_full down."""
+    pts_ = []
+    for i in range(13):
+        t = i / 12.0
+        y = y0 + (y_full - y0) * t
+        pts_.append((x0 + inset * (1 - math.sin(t * math.pi / 2)), y))
+    right = [(x1 - (x - x0), y) for x, y in pts_]
+    return pts_ + [(x0, y1), (x1, y1)] + right[::-1]
+
+
 # ----------------------------------------------------------------------------
 # 0 Trnava: the city tower
 
@@ -1189,9 +1236,13 @@ def trnava_base(L, WALL, TRIM, TRIMD):
     # plinth and the square
     ashlar(s, 0, 520, W, 28, 2, '#cdc2aa', rng, lmin=40, lmax=70)
     s.rect(0, 546, W, 6, '#8c8373')
-    cobbles(s, 0, 552, W, 166, '#b9ad98', rng, rows=7, grow=1.22)
-    s.rect(0, 552, W, 30, s.vgrad(552, 582, '#000000', '#000000'), op=0.0)
-    s.rect(0, 552, W, 20, '#000000', op=0.12)
+    # the square round the tower's foot, with grass beyond its edge
+    def square(y):
+        t = (y - 552) / 160.0
+        d = 70 * max(0.0, (t - 0.55) / 0.45) ** 2
+        return 8 + d, W - 8 - d
+    paving(s, 552, 712, square, '#b9ad98', rng, rows=9, grow=1.12)
+    s.rect(8, 552, W - 16, 16, '#000000', op=0.14)
     return s
 
 
@@ -1545,9 +1596,9 @@ def bb_base(L, WALL, STONE, STONED, ROOF, WOOD):
            shade(STONE, 0.15), stroke=STONED, sw=1)
     # ground: a stone bridge over the dry moat
     ashlar(s, 0, 716, W, 30, 2, '#c2b8a4', rng, lmin=30, lmax=60)
-    s.rect(0, 746, W, 111, s.vgrad(746, 857, '#7f9a4a', '#5e7a34'))
+    s.path('M0 800 Q0 746 60 746 L460 746 Q520 746 520 800 L520 857 L0 857 Z', s.vgrad(746, 857, '#7f9a4a', '#5e7a34'))
     for _ in range(60):
-        x, y = rng.uniform(0, W), rng.uniform(752, 850)
+        x, y = rng.uniform(40, W - 40), rng.uniform(756, 850)
         s.line(x, y, x + rng.uniform(-3, 3), y - rng.uniform(4, 9), '#4d6a2a', 1.2, op=0.7)
     return s
 
@@ -1828,47 +1879,47 @@ def bratislava_base(L, WALL, TOWER, FRAME, ROOF, STONE):
     s = Svg(730, 824)
     rng = L.seed('base')
     ax, ground = 365, 270
-    GREEN = '#6f9a3e'
-    # garden terraces beside the castle, with clipped trees
-    s.rect(0, ground - 40, 730, 40, s.vgrad(ground - 40, ground, '#86ad50', '#6f9a3e'))
-    for x in (20, 60, 100, 630, 670, 710):
-        tree(s, x, ground - 30, 70, '#4f7d34', rng, kind='cone')
-    for x in (0, 730):
-        tree(s, x, ground - 20, 120, '#4d7a32', rng)
-    balusters(s, 0, ground - 26, 115, 26, '#efeadc', n=9)
-    balusters(s, 615, ground - 26, 115, 26, '#efeadc', n=9)
-    # the castle plinth: rusticated stone under the white block
-    ashlar(s, ax - 262, ground, 524, 50, 3, STONE, rng, lmin=30, lmax=54)
-    s.rect(ax - 262, ground, 524, 4, shade(STONE, -0.3))
-    # the fortified hill: battered bastion walls falling away to the slopes
-    hill = [(0, ground + 10), (730, ground + 10), (730, 824), (0, 824)]
-    s.poly(hill, s.vgrad(ground, 824, '#7aa446', '#4e7a2e'))
-    wall = [(ax - 280, ground + 50), (ax + 280, ground + 50), (ax + 330, 640), (ax - 330, 640)]
-    s.poly(wall, STONE)
-    ashlar(s, ax - 280, ground + 50, 560, 40, 3, STONE, rng, lmin=26, lmax=50, var=0.1)
-    for i in range(9):
-        y = ground + 90 + i * 32
-        k = (y - ground - 50) / float(640 - ground - 50)
-        hw = 280 + 50 * k
-        ashlar(s, ax - hw, y, 2 * hw, 32, 2, STONE, rng, lmin=28, lmax=52, var=0.1)
-    s.poly([(ax - 280, ground + 50), (ax - 330, 640), (ax - 290, 640), (ax - 250, ground + 50)], '#000000', op=0.12)
-    s.poly([(ax + 280, ground + 50), (ax + 330, 640), (ax + 290, 640), (ax + 250, ground + 50)], '#000000', op=0.2)
-    # a gate through the bastion
-    s.path(arch_path(ax - 44, 520, 88, 600, 'round'), '#2b2622')
-    s.path(arch_path(ax - 56, 520, 112, 600, 'round'), None, stroke=shade(STONE, -0.35), sw=4)
-    s.rect(ax - 80, 600, 160, 40, shade(STONE, -0.15))
-    for i in range(5):
-        s.rect(ax - 80 + i * 8, 600 + i * 8, 160 - i * 16, 8, shade(STONE, 0.05 - i * 0.04), stroke=shade(STONE, -0.35),
-               sw=0.6)
-    s.rect(ax - 300, ground + 48, 600, 6, '#000000', op=0.18)
-    # the slope below with trees and the river at the foot of the hill
-    for x, y, h in ((40, 700, 110), (120, 740, 90), (640, 700, 110), (700, 740, 100), (250, 770, 80),
-                    (480, 770, 80), (20, 600, 90), (700, 600, 90)):
+    # the green castle hill, falling to the Danube
+    hill = mound(0, 730, 420, 560, 824, 40)
+    s.poly(hill, s.vgrad(420, 824, '#7fa94a', '#4e7a2e'))
+    s.path('M%s 520 Q%s 600 %s 680 Q%s 740 %s 800' % (fmt(ax), fmt(ax + 90), fmt(ax - 10), fmt(ax - 120), fmt(ax - 60)),
+           None, stroke='#cdbb8f', sw=16)
+    for x, y, h in ((60, 600, 110), (150, 660, 90), (640, 600, 110), (700, 680, 100), (250, 730, 80),
+                    (480, 720, 80), (30, 760, 90), (560, 780, 90), (380, 780, 70)):
         tree(s, x, y, h, '#3f6e2c', rng)
-    s.rect(0, 790, 730, 34, s.vgrad(790, 824, '#6f9fc0', '#4d7fa6'))
+    s.rect(0, 792, 730, 32, s.vgrad(792, 824, '#6f9fc0', '#4d7fa6'))
     for i in range(10):
         x = rng.uniform(0, 700)
-        s.rect(x, rng.uniform(796, 818), rng.uniform(20, 50), 1.5, '#ffffff', op=0.4)
+        s.rect(x, rng.uniform(798, 818), rng.uniform(20, 50), 1.5, '#ffffff', op=0.4)
+    # the fortification: battered stone walls under the garden terraces
+    wall = [(22, 262), (708, 262), (722, 520), (8, 520)]
+    s.poly(wall, STONE)
+    for i in range(8):
+        y = 262 + i * 32.25
+        k = (y - 262) / 258.0
+        ashlar(s, 22 - 14 * k, y, 686 + 28 * k, 32.25, 2, STONE, rng, lmin=30, lmax=56, var=0.08, bevel=False)
+    s.poly([(22, 262), (8, 520), (40, 520), (52, 262)], '#000000', op=0.12)
+    s.poly([(708, 262), (722, 520), (690, 520), (678, 262)], '#000000', op=0.2)
+    s.rect(8, 516, 714, 6, '#000000', op=0.2)
+    for dx in (-230, -130, 130, 230):
+        gun_loop(s, ax + dx, 380, 34, shade(STONE, 0.12))
+    # the gate through the walls, steps down to the path
+    s.path(arch_path(ax - 40, 450, 80, 520, 'round'), '#2b2622')
+    s.path(arch_path(ax - 50, 450, 100, 520, 'round'), None, stroke=shade(STONE, 0.2), sw=7)
+    s.path(arch_path(ax - 50, 450, 100, 520, 'round'), None, stroke=shade(STONE, -0.35), sw=1)
+    shield(s, ax, 350, 44, 52, '#c8202b', stroke='#7a1016')
+    castle_emblem(s, ax, 374, 30)
+    # the garden terraces beside the castle, with clipped trees and balustrades
+    s.rect(16, ground - 40, 698, 40, s.vgrad(ground - 40, ground, '#86ad50', '#6f9a3e'))
+    s.rect(14, ground - 4, 702, 10, shade(STONE, 0.15), stroke=shade(STONE, -0.35), sw=0.8)
+    for x in (40, 80, 650, 690):
+        tree(s, x, ground - 28, 70, '#4f7d34', rng, kind='cone')
+    balusters(s, 16, ground - 26, 100, 26, '#efeadc', n=8)
+    balusters(s, 614, ground - 26, 100, 26, '#efeadc', n=8)
+    # the castle plinth: rusticated stone under the white block
+    ashlar(s, ax - 262, ground, 524, 50, 3, shade(STONE, 0.08), rng, lmin=30, lmax=54)
+    s.rect(ax - 262, ground, 524, 4, shade(STONE, -0.3))
+    s.rect(ax - 262, ground + 50, 524, 5, '#000000', op=0.2)
     return s
 
 
@@ -2799,8 +2850,12 @@ def presov_base(L, WALL, STONE, STONED, ASH):
         s.rect(ax - 150 - i * 20, 680 + i * 10, 300 + i * 40, 10, shade(STONE, 0.05 - i * 0.05), stroke=STONED, sw=0.6)
     s.rect(0, 680, ax - 150, 30, '#b8ad97')
     s.rect(ax + 150, 680, 554 - ax - 150, 30, '#b8ad97')
-    cobbles(s, 0, 710, 554, 594, '#bdb19b', rng, rows=20, grow=1.07)
-    s.rect(0, 710, 554, 26, '#000000', op=0.12)
+    def square(y):
+        t = (y - 710) / 586.0
+        d = 90 * max(0.0, (t - 0.6) / 0.4) ** 2
+        return 10 + d, 544 - d
+    paving(s, 710, 1296, square, '#bdb19b', rng, rows=20, grow=1.06)
+    s.rect(10, 710, 534, 22, '#000000', op=0.12)
     return s
 
 
@@ -3125,8 +3180,9 @@ def kosice_base(L, STONE, STONED, BAND, ROOF):
         lancet(s, ax + dx, ground + 420, 34, 120, shade(STONE, 0.08), lights=2, hood=True)
     # the street
     s.rect(0, street, 1045, 20, '#9e9583')
-    cobbles(s, 0, street + 20, 1045, 1411 - street - 20, '#b3a995', rng, rows=14, grow=1.1)
-    s.rect(0, street + 20, 1045, 20, '#000000', op=0.15)
+    paving(s, street + 20, 1404, lambda y: (8 + 60 * ((y - street - 20) / (1384.0 - street)) ** 2, 1045),
+           '#b3a995', rng, rows=16, grow=1.08)
+    s.rect(8, street + 20, 1037, 20, '#000000', op=0.15)
     return s
 
 

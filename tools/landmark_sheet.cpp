@@ -6,9 +6,10 @@
 // storeys narrowing as in play, flags, the top) and a labelled grid of every
 // picture of every section at a full and a narrow width.
 //
-//   landmark_sheet [--assets DIR] [--out FILE] [--ppu N] [--only FOLDER]
+//   landmark_sheet [--assets DIR] [--out FILE] [--ppu N] [--only FOLDER] [--towers]
 //   landmark_sheet --one FILE.svg OUT.png [--ppu N] [--width W]
 //
+// --towers leaves the grids out and draws only the assembled towers.
 // --one rasterises a single picture at N pixels per world unit (draw width W
 // world units, default the picture's own width) for a close look.
 // Run with SDL_VIDEODRIVER=offscreen.
@@ -214,6 +215,7 @@ struct Raster {
 };
 
 Raster gRaster;
+bool gTowersOnly = false;
 
 // Copies texture columns [srcX, srcX+w) to dst at x, unscaled (the raster is
 // already at the drawn height). Mirrored draws copy column by column.
@@ -473,7 +475,7 @@ Band DoBand(SDL_Surface* s, const Geometry& g, const Manifest& m, int x, int y, 
     std::vector<Cell> cells;
     const int cellW = static_cast<int>(7.4f * ppu), cellH = static_cast<int>(1.0f * ppu) + 16;
     for (const std::string& sec : m.order) {
-        if (sec == "mainBase") continue;
+        if (sec == "mainBase" || gTowersOnly) continue;
         const auto& v = m.sections.at(sec);
         Cell h;
         h.header = true;
@@ -499,7 +501,7 @@ Band DoBand(SDL_Surface* s, const Geometry& g, const Manifest& m, int x, int y, 
         }
     }
     // Columns flowing downwards, as tall as the tower panel (or a minimum).
-    const int colH = std::max(tower.y, static_cast<int>(18 * ppu));
+    const int colH = gTowersOnly ? tower.y : std::max(tower.y, static_cast<int>(18 * ppu));
     int cx = x + tower.x + 20, cy = y + titleH, colW = 0, maxY = y + titleH;
     for (const Cell& c : cells) {
         if (cy + c.h > y + titleH + colH && cy > y + titleH) {
@@ -516,7 +518,7 @@ Band DoBand(SDL_Surface* s, const Geometry& g, const Manifest& m, int x, int y, 
     b.w = cx + colW - x;
     b.h = std::max(maxY - y, titleH + tower.y) + 10;
     if (s) {
-        DrawText(s, x, y + 2, g.title, SDL_MapRGB(s->format, 10, 20, 40), 3);
+        DrawText(s, x, y + 2, g.title, SDL_MapRGB(s->format, 10, 20, 40), gTowersOnly ? 2 : 3);
         DrawTower(s, g, m, x, y + titleH, ppu, true);
     }
     return b;
@@ -553,6 +555,7 @@ int main(int argc, char** argv) {
         else if (a == "--ppu") ppu = static_cast<float>(std::atof(next().c_str()));
         else if (a == "--only") only = next();
         else if (a == "--width") width = static_cast<float>(std::atof(next().c_str()));
+        else if (a == "--towers") gTowersOnly = true;
         else if (a == "--one") {
             one = next();
             oneOut = next();
@@ -581,7 +584,7 @@ int main(int argc, char** argv) {
         marks.emplace_back(&g, std::move(m));
     }
     // Two bands side by side per row.
-    const int perRow = marks.size() > 1 ? 2 : 1, pad = 24;
+    const int perRow = marks.size() > 1 ? (gTowersOnly ? 4 : 2) : 1, pad = 24;
     std::vector<Band> bands;
     for (auto& [g, m] : marks) bands.push_back(DoBand(nullptr, *g, m, 0, 0, ppu));
     std::vector<int> colW(perRow, 0), rowH((bands.size() + perRow - 1) / perRow, 0);
@@ -600,7 +603,7 @@ int main(int argc, char** argv) {
         for (int c = 0; c < perRow; ++c) {
             const size_t i = r * perRow + c;
             if (i >= marks.size()) break;
-            if (c == 1) FillRect(s, x - pad / 2, y, 2, rowH[r], SDL_MapRGB(s->format, 120, 140, 170));
+            if (c > 0) FillRect(s, x - pad / 2, y, 2, rowH[r], SDL_MapRGB(s->format, 120, 140, 170));
             DoBand(s, *marks[i].first, marks[i].second, x, y, ppu);
             x += colW[c] + pad;
         }
