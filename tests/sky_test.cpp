@@ -94,11 +94,12 @@ TEST_F(SkyTest, SceneHoldsTheCloudsBehindTheTowerAndTheBackgroundBehindThem) {
     const int cloudOrder = clouds.clouds[0]->spriteRenderer()->sortingOrder;
     EXPECT_LT(cloudOrder, 0);
     EXPECT_LT(background.backgroundImage->sortingOrder, cloudOrder);
-    // The picture covers the whole view at every height it stands still for.
+    // The picture covers the whole view (under 10 units up and down from the
+    // camera's centre, on a 9:16 screen) at every height it stands still for.
     const Vec2 size = background.backgroundImage->EffectiveSize();
-    EXPECT_LE(80 - size.y / 2, -9.0f);
-    EXPECT_GE(80 + size.y / 2, 160 + 9.0f);
-    EXPECT_GE(size.x, 2 * scene.MainCamera().HalfWidth());
+    EXPECT_LE(80 - size.y / 2, 0 - 10.0f);
+    EXPECT_GE(80 + size.y / 2, 160 + 10.0f);
+    EXPECT_GE(size.x, 2 * 10.0f * 9 / 16);
 }
 
 TEST_F(SkyTest, NormalGameShowsNoCloudUntilThePartAboveHeightTen) {

@@ -7,7 +7,7 @@ Writes assets/sky/*.svg. Everything is drawn from code with fixed random
 seeds, so a run gives the same files every time.
 
 Clouds: 100 SVG units are one world unit; the game draws them at their own
-size (3 to 4.6 x 1.3 to 1.6 world units), scaled from 0.5 to 1.25 per cloud.
+size (2.6 to 4.4 x about 1.1 world units), scaled from 0.5 to 1.25 per cloud.
 
 Backgrounds: the game draws them 24 x 200 world units, centred at y = 80, so
 they span the world from y = -20 to y = 180 (the camera climbs to 160 and
@@ -150,9 +150,10 @@ def smooth_closed(points):
 # ----------------------------------------------------------------------------
 # clouds (100 units to the world unit)
 #
-# A cloud is drawn at most 1.6 units tall: the game moves a cloud 10 units
-# above the camera's centre, where the view ends at 9, and it is scaled up to
-# 1.25, so it must reach less than 0.8 below its centre not to pop into view.
+# The game moves a cloud 10 or 11 units above the camera's centre, where the
+# view ends 9 to 9.6 units up, and scales it by up to 1.25; a cloud reaches
+# about half a unit above and below its centre, so it slides into view from
+# above instead of popping in (and leaves the same way at the bottom).
 
 CLOUD_LIGHT = '#fffdf7'   # sunlit top, a warm white
 CLOUD_BODY = '#eef1f8'
@@ -188,11 +189,13 @@ def envelope(circles, foot, x):
         d = math.sqrt(d)
         top = cy - d if top is None else min(top, cy - d)
         bottom = cy + d if bottom is None else max(bottom, cy + d)
+    # a flat band along the foot from the first puff's centre to the last one's
+    if min(c[0] for c in circles) <= x <= max(c[0] for c in circles):
+        band = foot - 1.2 * min(c[2] for c in circles)
+        top = band if top is None else min(top, band)
+        bottom = foot
     if top is None:
         return None
-    # flat from the first puff's centre to the last one's
-    if min(c[0] for c in circles) <= x <= max(c[0] for c in circles):
-        bottom = foot
     return top, min(bottom, foot)
 
 
@@ -230,7 +233,7 @@ def cloud_basic(seed, w, h, puffs):
     s.poly(outline(circles, foot, lift=9), CLOUD_SHADE)
     s.poly(outline(circles, foot), CLOUD_LIGHT)
     # the belly: the cloud below a row of smaller, lower puffs
-    belly = [(cx + r * 0.2, cy + r * 0.7, r * 0.85) for cx, cy, r in circles]
+    belly = [(cx + r * 0.15, cy + r * 0.7, r * 0.95) for cx, cy, r in circles]
     s.poly(outline(circles, foot, inner=belly), CLOUD_BODY)
     return s
 
@@ -295,17 +298,17 @@ def cloud_oval(seed, w, h, lobes):
 
 
 CLOUDS = {
-    'cloud_basic_0': lambda: cloud_basic(11, 420, 160, 5),
-    'cloud_basic_1': lambda: cloud_basic(12, 340, 150, 4),
-    'cloud_basic_2': lambda: cloud_basic(13, 460, 160, 6),
-    'cloud_basic_3': lambda: cloud_basic(14, 300, 140, 3),
-    'cloud_square_0': lambda: cloud_square(21, 420, 160, 4),
-    'cloud_square_1': lambda: cloud_square(22, 340, 140, 3),
-    'cloud_square_2': lambda: cloud_square(23, 460, 160, 5),
-    'cloud_oval_0': lambda: cloud_oval(31, 420, 150, [(0.33, 0.24, 0.75), (0.62, 0.26, 0.95)]),
-    'cloud_oval_1': lambda: cloud_oval(32, 320, 140, [(0.42, 0.3, 1.0), (0.68, 0.2, 0.6)]),
-    'cloud_oval_2': lambda: cloud_oval(33, 460, 150, [(0.27, 0.2, 0.6), (0.5, 0.26, 1.0), (0.74, 0.2, 0.7)]),
-    'cloud_oval_3': lambda: cloud_oval(34, 300, 130, [(0.38, 0.26, 0.85), (0.66, 0.22, 0.6)]),
+    'cloud_basic_0': lambda: cloud_basic(11, 400, 120, 5),
+    'cloud_basic_1': lambda: cloud_basic(12, 320, 112, 4),
+    'cloud_basic_2': lambda: cloud_basic(13, 440, 120, 6),
+    'cloud_basic_3': lambda: cloud_basic(14, 260, 108, 3),
+    'cloud_square_0': lambda: cloud_square(21, 400, 120, 4),
+    'cloud_square_1': lambda: cloud_square(22, 320, 112, 3),
+    'cloud_square_2': lambda: cloud_square(23, 440, 120, 5),
+    'cloud_oval_0': lambda: cloud_oval(31, 400, 116, [(0.33, 0.24, 0.75), (0.62, 0.26, 0.95)]),
+    'cloud_oval_1': lambda: cloud_oval(32, 300, 110, [(0.42, 0.3, 1.0), (0.68, 0.2, 0.6)]),
+    'cloud_oval_2': lambda: cloud_oval(33, 440, 116, [(0.27, 0.2, 0.6), (0.5, 0.26, 1.0), (0.74, 0.2, 0.7)]),
+    'cloud_oval_3': lambda: cloud_oval(34, 280, 104, [(0.38, 0.26, 0.85), (0.66, 0.22, 0.6)]),
 }
 
 

@@ -3,17 +3,19 @@
 //
 //   sky_preview [--out FILE] [--assets DIR] [--size W H] [--heights H1,H2,...]
 //               [--background N] [--clouds TYPE] [--linear] [--seed S] [--ortho HALF]
-//               [--camera-x X] [--repeat N]
+//               [--camera-x X] [--repeat N] [--tower]
 //
 // One row per background picture (or only picture N), one column per camera
 // height. The clouds of each row are laid out as in a game: a normal start,
 // then one placed part per unit the camera rises, with the clouds recycled
 // after each one and drifting for a second and a half in between. TYPE picks
 // the cloud set (0 basic, 1 square, 2 oval; default: as the random draw
-// falls). --ortho sets the camera's half height (9 in the game; smaller values
+// falls). --ortho sets the camera's half height (the game's by default; smaller values
 // look closer, at the pixel density of a bigger screen); --camera-x moves the
 // camera sideways (it stays at 0 in the game) to look at the edges. --repeat
-// draws every frame N more times and prints the time a frame takes. --linear
+// draws every frame N more times and prints the time a frame takes. --tower
+// stands a rough Trnava tower (its base and plain storeys) in front of the sky,
+// to see the two together. --linear
 // draws with smooth scaling, as the game's window does; by default the
 // pictures are scaled the way the headless renderer does.
 // Run with SDL_VIDEODRIVER=offscreen.
@@ -34,6 +36,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/StdRandom.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "scene/Playfield.h"
 #include "stacking/BackgroundColor.h"
 #include "stacking/Clouds.h"
 
@@ -50,9 +53,10 @@ struct Options {
     int clouds = -1;
     bool linear = false;
     unsigned seed = 7;
-    float ortho = 9.0f;
+    float ortho = Playfield::kOrthographicSize;
     float cameraX = 0.0f;
     int repeat = 0;
+    bool tower = false;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -75,6 +79,7 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--ortho" && i + 1 < argc) o.ortho = std::strtof(next(), nullptr);
         else if (a == "--camera-x" && i + 1 < argc) o.cameraX = std::strtof(next(), nullptr);
         else if (a == "--repeat" && i + 1 < argc) o.repeat = std::atoi(next());
+        else if (a == "--tower") o.tower = true;
         else if (a == "--linear") o.linear = true;
         else return false;
     }
@@ -108,7 +113,7 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, opt)) {
         std::fprintf(stderr,
                      "usage: sky_preview [--out FILE] [--assets DIR] [--size W H] [--heights H1,H2,...] "
-                     "[--background N] [--clouds TYPE] [--linear] [--seed S] [--ortho HALF] [--camera-x X] [--repeat N]\n");
+                     "[--background N] [--clouds TYPE] [--linear] [--seed S] [--ortho HALF] [--camera-x X] [--repeat N] [--tower]\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -127,6 +132,27 @@ int main(int argc, char** argv) {
     if (!background.Build(assets, error) || !clouds.Build(assets, error)) {
         std::fprintf(stderr, "sky_preview: %s\n", error.c_str());
         return 1;
+    }
+    if (opt.tower) {
+        // Where the Trnava landmark stands its base and storeys.
+        Sprite base = assets.LoadSprite("landmarks/trnava/base.svg");
+        Sprite storey = assets.LoadSprite("landmarks/trnava/storey_plain_a.svg");
+        if (base && storey) {
+            SceneObject* b = scene.CreateObject("base");
+            b->localPosition = {0, -2.09f, 0};
+            SpriteRenderer& r = scene.AddSpriteRenderer(b);
+            r.sprite = base;
+            r.drawSize = {5.12f, 7.18f};
+            for (int level = 2; level < 40; ++level) {
+                SceneObject* o = scene.CreateObject("storey");
+                o->localPosition = {0, static_cast<float>(level), 0};
+                SpriteRenderer& sr = scene.AddSpriteRenderer(o);
+                sr.sprite = storey;
+                sr.drawSize = {level < 20 ? 5.0f : 2.5f, 1.0f};
+            }
+        } else {
+            std::fprintf(stderr, "sky_preview: no Trnava pictures: %s\n", assets.Error().c_str());
+        }
     }
     GameController game;
     GameController::Instance = &game;

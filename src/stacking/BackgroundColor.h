@@ -25,9 +25,10 @@ public:
 
     // Drawn below everything else of the scene.
     static constexpr int kSortingOrder = -1000;
-    // Draw size in world units: wide enough for any screen up to 4:3 and tall
-    // enough to fill the view at every camera height from 0 to 160 with the
-    // picture's centre at y = 80 (it spans y = -20 to 180).
+    // Draw size in world units: more than twice as wide as the view (the game
+    // keeps to 9:16, about 11 units across) and tall enough to fill it at
+    // every camera height from 0 to 160 with the picture's centre at y = 80
+    // (it spans y = -20 to 180).
     static constexpr Vec2 kDrawSize{24.0f, 200.0f};
 
     BackgroundColor(Scene& scene, IRandom& random);
