@@ -1065,8 +1065,16 @@ def trnava(root):
 
     # --- flags --------------------------------------------------------------
     def trnava_flag(s):
+        def wheel(cx, cy):
+            r = 11
+            s.circle(cx, cy, r, None, stroke='#ffffff', sw=2.6)
+            for i in range(6):
+                a = 2 * math.pi * i / 6
+                s.line(cx, cy, cx + math.sin(a) * r, cy - math.cos(a) * r, '#ffffff', 1.8)
+            s.circle(cx, cy, 3, '#ffffff')
+
         def cloth(s, x, y):
-            flag_cloth(s, x, y, 72, 46, ['#d2202b', '#ffffff', '#d2202b'], -1)
+            flag_cloth(s, x, y, 72, 46, ['#d2202b', '#d2202b'], -1, swallow=True, emblem=wheel)
         std_flag_end(cloth)(s)
 
     def sk_flag(s):
@@ -1892,15 +1900,19 @@ def bratislava_base(L, WALL, TOWER, FRAME, ROOF, STONE):
         x = rng.uniform(0, 700)
         s.rect(x, rng.uniform(798, 818), rng.uniform(20, 50), 1.5, '#ffffff', op=0.4)
     # the fortification: battered stone walls under the garden terraces
-    wall = [(22, 262), (708, 262), (722, 520), (8, 520)]
+    wall = [(56, 262), (674, 262), (716, 520), (14, 520)]
     s.poly(wall, STONE)
     for i in range(8):
         y = 262 + i * 32.25
-        k = (y - 262) / 258.0
-        ashlar(s, 22 - 14 * k, y, 686 + 28 * k, 32.25, 2, STONE, rng, lmin=30, lmax=56, var=0.08, bevel=False)
-    s.poly([(22, 262), (8, 520), (40, 520), (52, 262)], '#000000', op=0.12)
-    s.poly([(708, 262), (722, 520), (690, 520), (678, 262)], '#000000', op=0.2)
-    s.rect(8, 516, 714, 6, '#000000', op=0.2)
+        k = (y + 16 - 262) / 258.0
+        ashlar(s, 56 - 42 * k, y, 618 + 84 * k, 32.25, 2, STONE, rng, lmin=30, lmax=56, var=0.08, bevel=False)
+    for i in range(8):
+        y = 262 + i * 32.25
+        k0, k1 = (y - 262) / 258.0, (y + 32.25 - 262) / 258.0
+        s.poly([(14, y), (56 - 42 * k0, y), (56 - 42 * k1, y + 32.25), (14, y + 32.25)], '#000000', op=0.0)
+    s.poly([(56, 262), (14, 520), (46, 520), (86, 262)], '#000000', op=0.12)
+    s.poly([(674, 262), (716, 520), (684, 520), (644, 262)], '#000000', op=0.2)
+    s.rect(14, 516, 702, 6, '#000000', op=0.2)
     for dx in (-230, -130, 130, 230):
         gun_loop(s, ax + dx, 380, 34, shade(STONE, 0.12))
     # the gate through the walls, steps down to the path
@@ -1910,12 +1922,12 @@ def bratislava_base(L, WALL, TOWER, FRAME, ROOF, STONE):
     shield(s, ax, 350, 44, 52, '#c8202b', stroke='#7a1016')
     castle_emblem(s, ax, 374, 30)
     # the garden terraces beside the castle, with clipped trees and balustrades
-    s.rect(16, ground - 40, 698, 40, s.vgrad(ground - 40, ground, '#86ad50', '#6f9a3e'))
-    s.rect(14, ground - 4, 702, 10, shade(STONE, 0.15), stroke=shade(STONE, -0.35), sw=0.8)
-    for x in (40, 80, 650, 690):
+    s.rect(52, ground - 40, 626, 40, s.vgrad(ground - 40, ground, '#86ad50', '#6f9a3e'))
+    s.rect(50, ground - 4, 630, 10, shade(STONE, 0.15), stroke=shade(STONE, -0.35), sw=0.8)
+    for x in (70, 100, 630, 660):
         tree(s, x, ground - 28, 70, '#4f7d34', rng, kind='cone')
-    balusters(s, 16, ground - 26, 100, 26, '#efeadc', n=8)
-    balusters(s, 614, ground - 26, 100, 26, '#efeadc', n=8)
+    balusters(s, 52, ground - 26, 64, 26, '#efeadc', n=5)
+    balusters(s, 614, ground - 26, 64, 26, '#efeadc', n=5)
     # the castle plinth: rusticated stone under the white block
     ashlar(s, ax - 262, ground, 524, 50, 3, shade(STONE, 0.08), rng, lmin=30, lmax=54)
     s.rect(ax - 262, ground, 524, 4, shade(STONE, -0.3))
@@ -1944,18 +1956,19 @@ def rock(s, outline, col, rng, facets=14, cracks=10, bounds=None):
         cx, cy = rng.uniform(x0, x1), rng.uniform(y0, y1)
         if not inside(cx, cy):
             continue
-        w, h = rng.uniform(16, 60), rng.uniform(24, 90)
-        p = [(cx, cy - h / 2), (cx + w / 2, cy - h / 4), (cx + w * 0.35, cy + h / 2), (cx - w * 0.3, cy + h / 2),
-             (cx - w / 2, cy)]
+        w, h = rng.uniform(14, 44), rng.uniform(30, 100)
+        sk = rng.uniform(-0.3, 0.3) * w
+        p = [(cx - w / 2 + sk, cy - h / 2), (cx + w / 2 + sk, cy - h / 2 + w * 0.25), (cx + w * 0.45, cy + h / 2),
+             (cx - w * 0.55, cy + h / 2 - w * 0.2)]
         if not all(inside(px, py) for px, py in p):
             continue
         k = rng.random()
-        if k < 0.45:
-            s.poly(p, shade(col, -0.22), op=0.6)
-            s.polyline([p[1], p[2], p[3]], shade(col, -0.45), 0.9, op=0.6)
+        if k < 0.5:
+            s.poly(p, shade(col, -0.2), op=0.55)
+            s.polyline([p[1], p[2]], shade(col, -0.45), 1, op=0.6)
         else:
-            s.poly(p, shade(col, 0.16), op=0.6)
-            s.polyline([p[4], p[0], p[1]], shade(col, 0.4), 1, op=0.7)
+            s.poly(p, shade(col, 0.14), op=0.55)
+            s.polyline([p[3], p[0], p[1]], shade(col, 0.4), 1, op=0.7)
     for _ in range(cracks * 3):
         cx, cy = rng.uniform(x0, x1), rng.uniform(y0, y1)
         h = rng.uniform(15, 50)
@@ -2198,54 +2211,79 @@ def trencin_base(L, STONE, QUOIN, STONED, PLASTER, ROOF):
     s = Svg(1289, 718)
     rng = L.seed('base')
     ax = 555.5
-    ROCK = '#c6baa0'
-    # the castle rock
-    crag = [(ax - 262, 0), (ax + 262, 0), (ax + 300, 40), (ax + 350, 60), (930, 120), (1040, 170), (1150, 260),
-            (1289, 330), (1289, 718), (0, 718), (0, 300), (90, 250), (170, 200), (ax - 330, 110), (ax - 300, 40)]
-    rock(s, crag, ROCK, rng, facets=40, cracks=40, bounds=inside_poly(crag))
-    bushes(s, [80, 150, 1200, 1250, 700, 980, 300], 660, 22, '#5b8a3a', rng)
-    bushes(s, [1120, 1180, 60], 300, 16, '#5b8a3a', rng)
-    s.rect(0, 690, 1289, 28, s.vgrad(690, 718, '#6a9a3e', '#567f32'))
+    ROCK = '#bfb59d'
+    GREEN = '#5b8a3a'
+    # the castle rock: a cliff to the left, ledges falling to the right
+    crag = [(ax - 262, 0), (ax + 262, 0), (ax + 290, 24), (ax + 300, 70), (880, 96), (1120, 104), (1160, 150),
+            (1200, 196), (1289, 214), (1289, 718), (0, 718), (0, 440), (50, 392), (96, 300), (140, 270),
+            (ax - 390, 200), (ax - 360, 130), (ax - 310, 70), (ax - 290, 20)]
+    rock(s, crag, ROCK, rng, facets=46, cracks=50, bounds=inside_poly(crag))
+    s.poly(crag, s.hgrad(0, 1289, [(0, '#000000', 0.22), (0.3, '#000000', 0.0), (0.7, '#000000', 0.0),
+                                   (1, '#000000', 0.14)]))
+    # woods on the lower slopes and at the foot
+    for x, y, h in ((40, 560, 80), (110, 620, 90), (230, 680, 80), (340, 640, 70), (760, 660, 80), (880, 610, 70),
+                    (1000, 650, 90), (1110, 600, 80), (1220, 640, 90), (1260, 330, 70), (1180, 380, 60),
+                    (60, 470, 60), (700, 420, 50)):
+        tree(s, x, y, h, '#4d7a32', rng)
+    s.path('M0 718 L0 690 Q320 670 640 690 Q960 700 1289 680 L1289 718 Z', s.vgrad(670, 718, '#6a9a3e', '#567f32'))
     # the tower's foot: a battered stone plinth on the summit
     s.poly([(ax - 256, 0), (ax + 256, 0), (ax + 272, 56), (ax - 272, 56)], STONE)
     ashlar(s, ax - 256, 0, 512, 56, 4, STONE, rng, lmin=22, lmax=44, var=0.12)
     s.poly([(ax - 256, 0), (ax - 272, 56), (ax - 256, 56)], ROCK)
     s.poly([(ax + 256, 0), (ax + 272, 56), (ax + 256, 56)], ROCK)
     s.rect(ax - 272, 56, 544, 6, '#000000', op=0.2)
-    # curtain walls stepping down the rock to the left, with a round bastion
-    for x0, y0, w, h in ((ax - 470, 60, 190, 70), (ax - 620, 130, 170, 80), (110, 215, 130, 80)):
-        ashlar(s, x0, y0, w, h, 4, STONE, rng, lmin=20, lmax=40, var=0.12)
-        crenels(s, x0, y0, w, 14, 9, 14, QUOIN, rng)
-        s.rect(x0, y0 + h, w, 5, '#000000', op=0.2)
-    bx, by = 150, 380
-    s.rect(bx - 70, by - 60, 140, 150, STONE)
-    ashlar(s, bx - 70, by - 60, 140, 150, 8, STONE, rng, lmin=16, lmax=30, var=0.14)
-    s.rect(bx - 70, by - 60, 140, 150, s.hgrad(bx - 70, bx + 70, [(0, '#000000', 0.3), (0.35, '#000000', 0.0),
-                                                                (1, '#000000', 0.35)]))
-    crenels(s, bx - 70, by - 60, 140, 14, 9, 14, QUOIN, rng)
-    for dx in (-30, 30):
-        gun_loop(s, bx + dx, by, 30, QUOIN)
-    # the white palaces with red roofs to the right, below the summit
-    for x0, y0, w, h, ridge in ((ax + 290, 70, 250, 110, 26), (ax + 560, 150, 170, 90, 100)):
-        tiled_hip(s, x0 + w / 2, ridge, y0, w / 2 - 40, w / 2 + 6, ROOF, rng, row=9, tile=11)
+
+    def wall(x0, x1, top, h, loops=True):
+        ashlar(s, x0, top, x1 - x0, h, max(2, int(h / 16)), STONE, rng, lmin=20, lmax=40, var=0.12)
+        s.rect(x0, top, x1 - x0, h, s.vgrad(top, top + h, '#000000', '#000000'), op=0.0)
+        crenels(s, x0, top, x1 - x0, 14, 9, 14, QUOIN, rng)
+        s.rect(x0, top, x1 - x0, 3, shade(QUOIN, -0.1))
+        if loops:
+            for x in range(int(x0) + 30, int(x1) - 20, 60):
+                s.rect(x - 2, top + 16, 4, 12, '#221d18')
+
+    # curtain walls stepping down the cliff to the left, ending in a round bastion
+    wall(ax - 400, ax - 280, 36, 80)
+    wall(ax - 470, ax - 400, 96, 70)
+    s.rect(ax - 403, 36, 6, 80, '#000000', op=0.18)
+    bx, by, br = 70, 150, 56
+    s.rect(bx - br, by, 2 * br, 170, s.hgrad(bx - br, bx + br, [(0, shade(STONE, -0.35)), (0.35, shade(STONE, 0.12)),
+                                                            (1, shade(STONE, -0.4))]))
+    for y in range(by + 14, by + 170, 14):
+        s.line(bx - br, y, bx + br, y, STONED, 0.8, op=0.7)
+        off = 10 if (y // 14) % 2 else 0
+        for x in range(int(bx - br) + 8 + off, int(bx + br) - 4, 20):
+            s.line(x, y - 14, x, y, STONED, 0.6, op=0.5)
+    crenels(s, bx - br, by, 2 * br, 14, 9, 16, QUOIN, rng)
+    tiled_hip(s, bx, by - 70, by - 14, 6, br + 8, ROOF, rng, row=8, tile=10)
+    for dx in (-26, 26):
+        gun_loop(s, bx + dx, by + 70, 28, QUOIN)
+    s.rect(ax - 470, 166, 190, 8, '#000000', op=0.18)
+    # the white palaces with red roofs on the ledge to the right, below the summit
+    for x0, y0, w, h, ridge in ((ax + 300, 46, 250, 100, 4), (ax + 560, 104, 180, 96, 52)):
+        tiled_hip(s, x0 + w / 2, ridge, y0 + 2, w / 2 - 40, w / 2 + 6, ROOF, rng, row=9, tile=11)
         plaster(s, x0, y0, w, h, PLASTER, rng)
         s.rect(x0, y0, w, h, s.hgrad(x0, x0 + w, [(0, '#000000', 0), (1, '#000000', 0.14)]))
+        s.rect(x0, y0, w, 4, '#000000', op=0.2)
         n = int(w / 50)
         for k in range(n):
-            window(s, x0 + (k + 0.5) * w / n, y0 + 26, 20, 30, frame='#f5f1e6', surround=QUOIN, surround_w=3,
-                   transom=False)
-            window(s, x0 + (k + 0.5) * w / n, y0 + 72, 20, 26, frame='#f5f1e6', surround=QUOIN, surround_w=3,
-                   transom=False) if h > 100 else None
-        s.rect(x0, y0 + h, w, 6, '#000000', op=0.2)
-    # a gate tower on the lower walls
-    gx = ax + 150
-    ashlar(s, gx - 40, 210, 80, 130, 7, STONE, rng, lmin=16, lmax=30)
-    tiled_hip(s, gx, 170, 214, 6, 50, ROOF, rng, row=8, tile=9)
-    s.path(arch_path(gx - 18, 300, 36, 340, 'round'), '#221d18')
-    ashlar(s, ax - 200, 300, 310, 40, 2, STONE, rng, lmin=22, lmax=40)
-    crenels(s, ax - 200, 300, 310, 14, 9, 14, QUOIN, rng)
-    ashlar(s, gx + 40, 300, 260, 40, 2, STONE, rng, lmin=22, lmax=40)
-    crenels(s, gx + 40, 300, 260, 14, 9, 14, QUOIN, rng)
+            for r in range(2):
+                window(s, x0 + (k + 0.5) * w / n, y0 + 18 + r * 42, 20, 26, frame='#f5f1e6', surround=QUOIN,
+                       surround_w=3, transom=False)
+        s.rect(x0, y0 + h, w, 8, '#000000', op=0.18)
+    # the lower walls across the rock with a gate tower
+    gx = ax + 130
+    wall(30, gx - 40, 300, 60)
+    wall(gx + 40, 1120, 300, 60)
+    ashlar(s, gx - 40, 240, 80, 120, 7, STONE, rng, lmin=16, lmax=30)
+    s.rect(gx - 40, 240, 80, 120, s.hgrad(gx - 40, gx + 40, [(0, '#000000', 0.0), (1, '#000000', 0.2)]))
+    tiled_hip(s, gx, 196, 244, 6, 52, ROOF, rng, row=8, tile=9)
+    s.path(arch_path(gx - 18, 326, 36, 360, 'round'), '#221d18')
+    window(s, gx, 262, 14, 22, frame='#f5f1e6', surround=QUOIN, surround_w=3, transom=False, mullion=False,
+           sill=False)
+    s.rect(30, 360, 1090, 8, '#000000', op=0.18)
+    s.path('M%s 360 Q%s 420 %s 470 Q%s 540 %s 600' % (fmt(gx), fmt(gx + 60), fmt(gx - 20), fmt(gx - 120),
+                                                      fmt(gx - 60)), None, stroke='#d2c39a', sw=14)
     return s
 
 
