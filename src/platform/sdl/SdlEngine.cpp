@@ -33,12 +33,13 @@ bool SdlEngine::Init(const EngineConfig& config, std::string& error) {
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
+    // Pictures drawn larger or smaller than they were rasterised are filtered.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (headless_) {
         // No window: a software renderer draws into a picture in memory.
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     } else {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("cannot open the display: ") + SDL_GetError() + " (try --headless)";
             return false;
