@@ -202,6 +202,7 @@ void SdlRenderer::Render(Scene& scene) {
     SDL_RenderFillRect(renderer_, &view);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, &view);
+    view_ = {view.x, view.y, view.w, view.h};
     DrawWorld(scene);
     DrawUi(scene, scene.CanvasRoot(), 1.0f);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -269,6 +270,24 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
             SDL_Rect src{static_cast<int>(std::lround(piece.srcX)), 0, srcW, th};
             if (src.x + src.w > tw) src.x = std::max(0, tw - src.w);
             SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+            // Only the part on screen is copied: the software renderer would
+            // otherwise scale the whole picture (the tall sky, for one).
+            const int cx0 = std::max(dst.x, view_.x), cy0 = std::max(dst.y, view_.y);
+            const int cx1 = std::min(dst.x + dst.w, view_.x + view_.w), cy1 = std::min(dst.y + dst.h, view_.y + view_.h);
+            if (cx1 <= cx0 || cy1 <= cy0) return;
+            if (cx0 != dst.x || cy0 != dst.y || cx1 != dst.x + dst.w || cy1 != dst.y + dst.h) {
+                const double sx = static_cast<double>(src.w) / dst.w, sy = static_cast<double>(src.h) / dst.h;
+                const int sx0 = src.x + static_cast<int>(std::floor((cx0 - dst.x) * sx));
+                const int sy0 = src.y + static_cast<int>(std::floor((cy0 - dst.y) * sy));
+                const int sx1 = src.x + static_cast<int>(std::ceil((cx1 - dst.x) * sx));
+                const int sy1 = src.y + static_cast<int>(std::ceil((cy1 - dst.y) * sy));
+                // Whole source pixels: widen the target by what they cover beyond the clip.
+                const SDL_FRect fdst{static_cast<float>(dst.x + (sx0 - src.x) / sx), static_cast<float>(dst.y + (sy0 - src.y) / sy),
+                                     static_cast<float>((sx1 - sx0) / sx), static_cast<float>((sy1 - sy0) / sy)};
+                const SDL_Rect sub{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+                SDL_RenderCopyF(renderer_, tex, &sub, &fdst);
+                return;
+            }
             SDL_RenderCopy(renderer_, tex, &src, &dst);
             return;
         }

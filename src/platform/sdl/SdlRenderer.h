@@ -75,6 +75,7 @@ private:
     std::unordered_map<const Label*, TextCache> texts_;
     std::vector<DrawItem> items_;
     bool fontsOk_ = false;
+    struct ViewRect { int x = 0, y = 0, w = 0, h = 0; } view_;  // the viewport being drawn
 };
 
 }  // namespace tornelo
