@@ -1935,13 +1935,13 @@ def bratislava_base(L, WALL, TOWER, FRAME, ROOF, STONE):
     return s
 
 
-def rock(s, outline, col, rng, facets=14, cracks=10, bounds=None):
+def rock(s, outline, col, rng, facets=14, cracks=10, bounds=None, edge=True, flat=False):
     """A limestone crag: the outline filled, with layered strata, lit and shaded facets and cracks."""
     xs = [p[0] for p in outline]
     ys = [p[1] for p in outline]
     x0, x1, y0, y1 = min(xs), max(xs), min(ys), max(ys)
-    s.poly(outline, s.lin(x0, y0, x1, y1, [(0, shade(col, 0.12)), (1, shade(col, -0.22))]),
-           stroke=shade(col, -0.5), sw=1.4)
+    s.poly(outline, col if flat else s.lin(x0, y0, x1, y1, [(0, shade(col, 0.12)), (1, shade(col, -0.22))]),
+           stroke=shade(col, -0.5) if edge else None, sw=1.4)
     inside = bounds or (lambda x, y: True)
     # sloping strata of the limestone
     for _ in range(int(facets * 1.5)):
@@ -3425,7 +3425,10 @@ def oravsky_hrad(root):
     rubble('rubble_narrow.svg', 400)
 
     def pennant(s):
-        std_flag_end(lambda s, x, y: flag_cloth(s, x, y, 72, 46, ['#c0522f', '#f2d35b', '#c0522f'], -1, swallow=True))(s)
+        def cloth(s, x, y):
+            s.poly([(x, y), (x - 76, y + 18), (x, y + 40)], '#1f4f9c', stroke='#12305e', sw=0.8)
+            s.poly([(x, y + 14), (x - 46, y + 20), (x, y + 27)], '#f2d35b')
+        std_flag_end(cloth)(s)
 
     def sk(s):
         std_flag_end(lambda s, x, y: slovak_flag(s, x, y, 72, 46, -1))(s)
@@ -3512,12 +3515,13 @@ def orava_base(L, WALL, STONE, STONED, ROOF, ROCK):
     foot = [(ax - 290, top + 170), (ax - 230, top + 130), (ax - 150, top + 150), (ax - 60, top + 126),
             (ax + 40, top + 148), (ax + 140, top + 124), (ax + 230, top + 146), (ax + 300, top + 120),
             (ax + 320, top + 200), (ax - 300, top + 200)]
-    rock(s, foot, ROCK, rng, facets=8, cracks=6, bounds=inside_poly(foot))
+    rock(s, foot, ROCK, rng, facets=8, cracks=6, bounds=inside_poly(foot), edge=False, flat=True)
+    s.polyline(foot[:9], shade(ROCK, -0.45), 1.4)
     # the middle castle on the ledge to the right, and its roofs above the ledge
     castle_house(s, 800, 150, 200, 170, 120, WALL, STONE, STONED, ROOF, rng, rows=4)
     castle_house(s, 980, 260, 150, 150, 100, WALL, STONE, STONED, ROOF, rng, rows=3)
-    ledge = [(760, 320), (1150, 400), (1180, 460), (760, 420)]
-    rock(s, ledge, ROCK, rng, facets=5, cracks=4, bounds=inside_poly(ledge))
+    s.rect(800, 320, 200, 8, '#000000', op=0.18)
+    s.rect(980, 410, 150, 8, '#000000', op=0.18)
     # the lower castle with its gate above the river
     castle_house(s, 1010, 560, 220, 150, 100, WALL, STONE, STONED, ROOF, rng, rows=3)
     s.rect(940, 680, 350, 120, WALL)
@@ -3529,9 +3533,14 @@ def orava_base(L, WALL, STONE, STONED, ROOF, ROCK):
     for dx in (-80, 80):
         gun_loop(s, 1098 + dx, 730, 30, STONE)
     s.path('M1098 800 L1040 860 L990 900 L900 940', None, stroke='#c9b98f', sw=26)
-    # a wall climbing the rock to the upper castle
-    wall = [(780, 440), (800, 420), (1020, 560), (1000, 580)]
-    s.poly(wall, WALL, stroke=STONED, sw=1)
+    # walls stepping up the rock from the lower castle to the middle one
+    for i, (x, y) in enumerate(((800, 400), (840, 480), (880, 560), (920, 640))):
+        s.rect(x, y, 120, 80, WALL)
+        weather(s, x, y, 120, 80, WALL, rng)
+        s.rect(x, y, 120, 80, s.hgrad(x, x + 120, [(0, '#000000', 0.0), (1, '#000000', 0.12)]))
+        crenels(s, x, y, 120, 14, 9, 12, STONE, rng)
+        s.rect(x, y + 6, 3, 74, '#000000', op=0.15)
+        s.rect(x + 40, y + 30, 4, 12, '#221d18')
     # the river Orava at the foot of the cliff
     s.rect(0, river, 1290, 1033 - river, s.vgrad(river, 1033, '#5d8fb3', '#3c6a8f'))
     for _ in range(40):
