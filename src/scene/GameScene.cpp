@@ -229,8 +229,8 @@ void GameScene::BuildPlayfieldScreen() {
         Label* l = AddLabel(o, captionName, caption, 0, 28, 360, 90, 64);
         l->bold = true;
         l->SetColour(kButtonText);
-        coinDisc(o, (std::string(captionName) + "CoinIcon").c_str(), -46, -44, 50);
-        Label* p = AddLabel(o, (std::string(captionName) + "Price").c_str(), std::to_string(price).c_str(), 30, -44,
+        coinDisc(o, (std::string(captionName) + "CoinIcon").c_str(), -52, -44, 48);
+        Label* p = AddLabel(o, (std::string(captionName) + "Price").c_str(), std::to_string(price).c_str(), 42, -44,
                             120, 64, 50);
         p->bold = true;
         p->align = TextAlign::Left;

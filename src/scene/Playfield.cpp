@@ -60,12 +60,6 @@ AnimClip TumbleClip(float tilt) {
     return clip;
 }
 
-// Where each landmark's surroundings stand: centre and draw size in world
-// units, around the base the provider places.
-struct EnvironmentLayout {
-    float x, y, w, h;
-};
-
 }  // namespace
 
 Playfield::Playfield(Scene& scene, const Services& services) : scene_(scene), services_(services) {}
@@ -187,15 +181,17 @@ bool Playfield::BuildObjects(std::string& error) {
 bool Playfield::BuildEnvironments(SceneObject* parent, std::string& error) {
     // One decoration per landmark, in landmark order: the square, hill, rock
     // or river bank around the base, reaching past both screen edges.
-    static constexpr EnvironmentLayout kLayout[LandmarkManifest::LANDMARK_COUNT] = {
-        {0.0f, -6.5f, 16.0f, 8.0f},  // Trnava
-        {0.0f, -6.5f, 16.0f, 8.0f},  // Banska_Bystrica
-        {0.0f, -8.0f, 16.0f, 8.0f},  // Bratislava
-        {0.0f, -8.0f, 16.0f, 8.0f},  // Trencin
-        {0.0f, -8.0f, 16.0f, 8.0f},  // Nitra
-        {0.0f, -6.5f, 16.0f, 8.0f},  // Presov
-        {0.0f, -6.5f, 16.0f, 8.0f},  // Kosice
-        {0.0f, -8.0f, 16.0f, 8.0f},  // Oravsky_Hrad
+    // The pictures are 16 x 10 units with their ground line 3.5 below the top
+    // edge: each is centred 1.5 below the ground of its base.
+    static constexpr float kGround[LandmarkManifest::LANDMARK_COUNT] = {
+        -3.75f,  // Trnava: the square at the foot of the tower
+        -5.9f,   // Banska_Bystrica: the square before the gate
+        -5.46f,  // Bratislava: the hill's shoulders
+        -6.0f,   // Trencin
+        -6.0f,   // Nitra
+        -3.3f,   // Presov: the street at the cathedral's door
+        -4.72f,  // Kosice
+        -5.0f,   // Oravsky_Hrad
     };
     AssetLibrary& assets = services_.assets;
     for (int i = 0; i < LandmarkManifest::LANDMARK_COUNT; ++i) {
@@ -208,8 +204,8 @@ bool Playfield::BuildEnvironments(SceneObject* parent, std::string& error) {
             return false;
         }
         r.sortingOrder = kEnvironmentOrder;
-        r.drawSize = {kLayout[i].w, kLayout[i].h};
-        o->localPosition = {kLayout[i].x, kLayout[i].y, 0.0f};
+        r.drawSize = {16.0f, 10.0f};
+        o->localPosition = {0.0f, kGround[i] - 1.5f, 0.0f};
         o->SetActive(false);
     }
     return true;
