@@ -78,6 +78,8 @@ SdlRenderer::~SdlRenderer() {
         if (c.texture) SDL_DestroyTexture(c.texture);
     for (auto& [k, t] : plain_)
         if (t) SDL_DestroyTexture(t);
+    for (Tile& t : tiles_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     if (regular_) TTF_CloseFont(regular_);
     if (bold_) TTF_CloseFont(bold_);
 }
@@ -139,9 +141,23 @@ SDL_Texture* SdlRenderer::TextureFor(Sprite sprite, float pixelHeight) {
     }
     SDL_Texture* tex = nullptr;
     if (surface) {
+        // A picture without a transparent pixel is copied without blending.
+        bool opaque = false;
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            opaque = true;
+            for (int y = 0; y < argb->h && opaque; ++y) {
+                const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                for (int x = 0; x < argb->w; ++x)
+                    if ((row[x] >> 24) != 0xff) {
+                        opaque = false;
+                        break;
+                    }
+            }
+            SDL_FreeSurface(argb);
+        }
         tex = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
-        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        if (tex) SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     } else {
         // A broken picture is named once; the game goes on without it.
         error_ = "cannot draw the picture assets/" + sprite->name + ": " + IMG_GetError();
@@ -257,6 +273,11 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     const float left = cx - w * 0.5f, top = cy - h * 0.5f;
     const bool upright = std::fabs(angle) < 0.01f && !flip;
+    if (upright && sprite->mode == SpriteDrawMode::Stretch && h > th * 1.25f) {
+        // Drawn far larger than it could be rasterised (the tall sky).
+        DrawTiled(sprite, tex, left, top, w, h, tint);
+        return;
+    }
     auto emit = [&](const Piece& piece) {
         const float dx = flip ? (w - piece.dstX - piece.dstW) : piece.dstX;
         if (upright) {
@@ -316,6 +337,80 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
             FillCentred(lu, tw - ru, scale, lw, w - lw - rw, [&](const Piece& p) { emit(p); });
             if (rw > 0) emit(Piece{tw - ru, ru, w - rw, rw});
             break;
+        }
+    }
+}
+
+// A picture drawn larger than its raster is cut into screen-sized-pixel tiles
+// of kTile x kTile, each scaled once from the raster and kept while it is in
+// use; a frame then copies a few tiles unscaled instead of scaling a whole
+// screen. Tiles are made as they come into view, a few at a time.
+void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, float top, float w, float h, Color tint) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(raster, nullptr, nullptr, &tw, &th);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(raster, &blend);
+    const int W = static_cast<int>(std::lround(w)), H = static_cast<int>(std::lround(h));
+    const int X = static_cast<int>(std::lround(left)), Y = static_cast<int>(std::lround(top));
+    const int col0 = std::max(0, (view_.x - X) / kTile), col1 = std::min((W - 1) / kTile, (view_.x + view_.w - 1 - X) / kTile);
+    const int row0 = std::max(0, (view_.y - Y) / kTile), row1 = std::min((H - 1) / kTile, (view_.y + view_.h - 1 - Y) / kTile);
+    if (view_.x + view_.w <= X || view_.y + view_.h <= Y || col1 < col0 || row1 < row0) return;
+    const double sx = static_cast<double>(tw) / W, sy = static_cast<double>(th) / H;  // raster px per screen px
+    ++tileFrame_;
+    for (int row = row0; row <= row1; ++row) {
+        for (int col = col0; col <= col1; ++col) {
+            const uint64_t key = (reinterpret_cast<uintptr_t>(sprite) << 20) ^ (static_cast<uint64_t>(W) << 40) ^
+                                 (static_cast<uint64_t>(H) << 8) ^ (static_cast<uint64_t>(row) << 52) ^
+                                 (static_cast<uint64_t>(col) << 60) ^ static_cast<uint64_t>(row * 131 + col);
+            Tile* tile = nullptr;
+            for (Tile& t : tiles_)
+                if (t.key == key && t.texture) tile = &t;
+            const int tileW = std::min(kTile, W - col * kTile), tileH = std::min(kTile, H - row * kTile);
+            if (!tile) {
+                // Reuse the tile unused the longest.
+                Tile* victim = &tiles_[0];
+                for (Tile& t : tiles_)
+                    if (t.lastUsed < victim->lastUsed) victim = &t;
+                if (!victim->texture) {
+                    victim->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                        kTile, kTile);
+                    if (!victim->texture) continue;
+                }
+                tile = victim;
+                tile->key = key;
+                // The raster pixels under this tile, with a pixel of margin so the
+                // filter sees the neighbours; placed exactly where they belong.
+                const double u0 = col * kTile * sx, u1 = (col * kTile + tileW) * sx;
+                const double v0 = row * kTile * sy, v1 = (row * kTile + tileH) * sy;
+                const int a0 = std::max(0, static_cast<int>(std::floor(u0)) - 1);
+                const int a1 = std::min(tw, static_cast<int>(std::ceil(u1)) + 1);
+                const int b0 = std::max(0, static_cast<int>(std::floor(v0)) - 1);
+                const int b1 = std::min(th, static_cast<int>(std::ceil(v1)) + 1);
+                const SDL_Rect src{a0, b0, std::max(1, a1 - a0), std::max(1, b1 - b0)};
+                const SDL_FRect dst{static_cast<float>((a0 - u0) / sx), static_cast<float>((b0 - v0) / sy),
+                                    static_cast<float>((a1 - a0) / sx), static_cast<float>((b1 - b0) / sy)};
+                SDL_SetRenderTarget(renderer_, tile->texture);
+                SDL_SetTextureBlendMode(tile->texture, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+                SDL_RenderClear(renderer_);
+                SDL_SetTextureColorMod(raster, 255, 255, 255);
+                SDL_SetTextureAlphaMod(raster, 255);
+                SDL_SetTextureBlendMode(raster, SDL_BLENDMODE_NONE);
+                SDL_RenderCopyF(renderer_, raster, &src, &dst);
+                SDL_SetTextureBlendMode(raster, blend);
+                SDL_SetRenderTarget(renderer_, nullptr);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                const SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
+                SDL_RenderSetClipRect(renderer_, &clip);
+            }
+            tile->lastUsed = tileFrame_;
+            SDL_SetTextureBlendMode(tile->texture, blend);
+            SDL_SetTextureColorMod(tile->texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+            SDL_SetTextureAlphaMod(tile->texture, Byte(tint.a));
+            const SDL_Rect from{0, 0, tileW, tileH};
+            const SDL_Rect to{X + col * kTile, Y + row * kTile, tileW, tileH};
+            SDL_RenderCopy(renderer_, tile->texture, &from, &to);
         }
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -61,6 +63,15 @@ private:
     void DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha);
     TTF_Font* Font(int pixelSize, bool bold);
     SDL_Texture* PlainTexture(int w, int h, Color c, float radius);
+    void DrawTiled(Sprite sprite, SDL_Texture* raster, float left, float top, float w, float h, Color tint);
+    static constexpr int kTile = 256;
+    struct Tile {
+        uint64_t key = 0;
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    std::array<Tile, 96> tiles_{};
+    uint64_t tileFrame_ = 0;
     static constexpr int kMaxExactVariants = 6;
 
     SDL_Renderer* renderer_;
