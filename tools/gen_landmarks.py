@@ -974,10 +974,13 @@ def trnava(root):
     up('up_clock.svg', lambda s, r: clock(s, 125, 50, 30, rim=GOLD, frame=TRIM))
 
     def up_big_clock(s, rng):
-        s.rect(72, 4, 106, 90, TRIM, stroke=TRIMD, sw=1)
-        for sx in (76, 174):
-            s.path('M%s 8 Q%s 50 %s 90' % (sx, sx + (14 if sx < 125 else -14), sx), None, stroke=TRIMD, sw=2)
-        clock(s, 125, 49, 41, rim=GOLD)
+        s.rect(80, 3, 90, 92, TRIM, stroke=TRIMD, sw=1)
+        for sx in (84, 166):
+            s.path('M%s 8 Q%s 50 %s 90' % (sx, sx + (10 if sx < 125 else -10), sx), None, stroke=TRIMD, sw=2)
+        for sy in (12, 86):
+            for sx in (90, 160):
+                s.circle(sx, sy, 3, GOLD, stroke=shade(GOLD, -0.4), sw=0.5)
+        clock(s, 125, 49, 38, rim=GOLD)
     up('up_clock_big.svg', up_big_clock)
 
     # --- combo storeys ----------------------------------------------------
@@ -1756,7 +1759,7 @@ def bratislava(root):
           lambda s, r, w: window(s, w / 2, 24, 30, 52, frame='#ffffff', surround=FRAME, surround_w=4), up_mode)
     tower('upParts', 'tower_windows_pair.svg', 250,
           lambda s, r, w: [window(s, w / 2 + dx, 30, 22, 40, frame='#ffffff', surround=FRAME, surround_w=3)
-                           for dx in (-40, 40)], up_mode)
+                           for dx in (-26, 26)], up_mode)
     tower('upParts', 'tower_plain.svg', 250, lambda s, r, w: s.rect(20, 10, w - 40, 4, FRAME), up_mode)
     tm = 'slice 0.1 0.1'
     tower('towerParts', 'turret_slit.svg', 125,
@@ -2369,7 +2372,7 @@ def nitra(root):
     up('up_belfry.svg', lambda s, r: louvres(s, 125, 12, 44, 74, TRIM))
     up('up_plain.svg', lambda s, r: None)
     up('up_band.svg', lambda s, r: cornice(s, 30, 40, 190, TRIM, 10))
-    up('up_clock.svg', lambda s, r: clock(s, 125, 50, 34, rim='#d8ad45', frame=TRIM))
+    up('up_clock.svg', lambda s, r: clock(s, 125, 50, 27, rim='#d8ad45', frame=TRIM))
 
     # combo storeys
     def clock_storey(s, rng):
@@ -2385,7 +2388,8 @@ def nitra(root):
         for i in range(5):
             x = 34 + i * 108
             s.rect(x - 10, 46, 20, 50, TRIM, stroke=TRIMD, sw=0.8)
-            lathe(s, x, [(14, 5), (20, 9), (30, 13), (40, 8), (46, 10)], '#e9e0c8', ribs=1, light=0.3, dark=-0.25)
+            lathe(s, x, [(12, 10), (16, 6), (22, 11), (30, 12), (37, 5), (42, 5), (46, 9)], '#e9e0c8', ribs=0,
+                  light=0.3, dark=-0.25, steps=5)
         cornice(s, 0, 90, 500, TRIM, 10, shadow=False)
         cornice(s, 0, 0, 500, TRIM, 10)
     add('comboParts', 'combo_balustrade.svg', vases, band=False)
@@ -2762,8 +2766,19 @@ def presov(root):
     def niches(s, rng):
         for dx in (-120, 0, 120):
             cx = 250 + dx
-            s.path(arch_path(cx - 22, 34, 44, 92, 'pointed', rise=28), shade(WALL, -0.2), stroke=STONED, sw=1.2)
-            pinnacle(s, cx, 36, 30, 40, STONE, crockets=True)
+            s.path(arch_path(cx - 22, 38, 44, 92, 'pointed', rise=26), shade(WALL, -0.22), stroke=STONED, sw=1.2)
+            s.path(arch_path(cx - 22, 38, 44, 92, 'pointed', rise=26), '#000000', op=0.0)
+            # the canopy: a crocketed gable over the niche, with small pinnacles at its sides
+            s.poly([(cx - 27, 40), (cx + 27, 40), (cx, 4)], None, stroke=STONE, sw=3)
+            for k in range(1, 4):
+                t = k / 4.0
+                for sx in (-1, 1):
+                    s.circle(cx + sx * 27 * (1 - t), 40 - 36 * t - 2, 2.2, STONE)
+            s.circle(cx, 3, 3, STONE)
+            for sx in (-1, 1):
+                s.rect(cx + sx * 27 - 3, 26, 6, 66, STONE, stroke=STONED, sw=0.6)
+                s.poly([(cx + sx * 27 - 4, 27), (cx + sx * 27 + 4, 27), (cx + sx * 27, 14)], STONE, stroke=STONED,
+                       sw=0.6)
             # a saint: robe, head and halo
             s.circle(cx, 44, 7, '#e0b440', op=0.8)
             s.circle(cx, 46, 4.5, '#e8dcc0', stroke=STONED, sw=0.6)

@@ -435,7 +435,6 @@ void DrawCell(SDL_Surface* s, const Manifest& m, const Geometry& g, const Cell& 
     const Entry& e = m.sections.at(cell.section)[cell.index];
     const int top = y + 10;
     Canvas c{s, ppu, static_cast<float>(x), static_cast<float>(top)};
-    const bool narrowSet = e.vbW < 400;
     if (cell.section == "flags" || cell.section == "flag") {
         // Behind a 3-wide storey, once sticking out left and once right.
         const Entry* st = FirstOf(m, "baseParts");
@@ -459,7 +458,9 @@ void DrawCell(SDL_Surface* s, const Manifest& m, const Geometry& g, const Cell& 
         c.Picture(e, tw * 1.5f + 0.5f, sy + 2 + g.topOffset, tw, th);
         return;
     }
-    const float full = narrowSet ? 2.5f : 5.0f, thin = narrowSet ? 1.0f : 1.6f;
+    // Each picture at its own width and at a width from the low end of its use.
+    const float full = e.vbW / 100.0f;
+    const float thin = full >= 5 ? 1.6f : full >= 3.5f ? 2.6f : full >= 2.4f ? 1.0f : 0.6f;
     c.Picture(e, full / 2, -0.5f, full, 1);
     c.Picture(e, full + 0.3f + thin / 2, -0.5f, thin, 1);
 }
@@ -503,8 +504,11 @@ Band DoBand(SDL_Surface* s, const Geometry& g, const Manifest& m, int x, int y, 
     // Columns flowing downwards, as tall as the tower panel (or a minimum).
     const int colH = gTowersOnly ? tower.y : std::max(tower.y, static_cast<int>(18 * ppu));
     int cx = x + tower.x + 20, cy = y + titleH, colW = 0, maxY = y + titleH;
-    for (const Cell& c : cells) {
-        if (cy + c.h > y + titleH + colH && cy > y + titleH) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Cell& c = cells[i];
+        // A header stays with the first picture of its section.
+        const int need = c.h + (c.header && i + 1 < cells.size() ? cells[i + 1].h + 4 : 0);
+        if (cy + need > y + titleH + colH && cy > y + titleH) {
             cx += colW + 14;
             cy = y + titleH;
             colW = 0;
