@@ -3173,7 +3173,8 @@ def kosice_base(L, STONE, STONED, BAND, ROOF):
     # 10.45 x 14.11; the tower axis is at x = 322.5 and the first storey stands at y = 221.5.
     s = Svg(1045, 1411)
     rng = L.seed('base')
-    ax, ground, street = 322.5, 221.5, 930
+    ax, ground, street = 322.5, 221.5, 1230
+    d = street - 930  # the entrance storey sits this much lower than the first floors
     # the right wing: a steep roof with a stepped gable and a tall corner turret
     wx0, wx1 = ax + 250, 1045
     tiled_hip(s, (wx0 + wx1) / 2.0, 110, ground + 40, (wx1 - wx0) / 2.0 - 70, (wx1 - wx0) / 2.0 + 10, ROOF, rng,
@@ -3190,7 +3191,7 @@ def kosice_base(L, STONE, STONED, BAND, ROOF):
     s.rect(wx0, ground + 40, wx1 - wx0, street - ground - 40, s.hgrad(wx0, wx1, [(0, '#000000', 0.16),
                                                                                 (0.1, '#000000', 0.0),
                                                                                 (1, '#000000', 0.1)]))
-    for y in (ground + 60, ground + 250, ground + 440):
+    for y in (ground + 60, ground + 250, ground + 440, ground + 630, ground + 820):
         s.rect(wx0, y + 170, wx1 - wx0, 8, BAND)
         for k in range(4):
             x = wx0 + 60 + k * 110
@@ -3202,7 +3203,7 @@ def kosice_base(L, STONE, STONED, BAND, ROOF):
                                                                     (1, shade(STONE, -0.3))]), stroke=STONED, sw=0.8)
     for y in range(432, street, 14):
         s.line(tx - 40, y, tx + 40, y, STONED, 0.6, op=0.6)
-    for y in (480, 670):
+    for y in (480, 670, 860, 1050):
         lancet(s, tx, y, 20, 80, shade(STONE, 0.1), lights=1)
     # the tower's lower storeys with the entrance
     ashlar(s, 0, ground, ax + 250, street - ground, 36, STONE, rng, lmin=34, lmax=64, var=0.05, bevel=False)
@@ -3224,13 +3225,21 @@ def kosice_base(L, STONE, STONED, BAND, ROOF):
     for x in (ax - 100, ax + 100):
         s.poly([(x - 12, ground + 322), (x + 12, ground + 322), (x, ground + 350)], STONED)
     # the entrance
-    s.path(arch_path(ax - 80, ground + 470, 160, street, 'pointed', rise=96), shade(STONE, 0.1), stroke=STONED, sw=1)
-    s.path(arch_path(ax - 62, ground + 476, 124, street, 'pointed', rise=80), '#4e3424')
-    for y in range(int(ground + 500), street, 28):
+    s.rect(ax - 250, ground + 400, 500, 8, BAND)
+    for dx in (-150, -50, 50, 150):
+        lancet(s, ax + dx, ground + 440, 34, 130, shade(STONE, 0.08), lights=2, hood=True)
+    s.rect(ax - 250, ground + 610, 500, 8, BAND)
+    ashlar(s, 0, ground + 618, ax + 250, street - ground - 618, 14, shade(STONE, -0.05), rng, lmin=40, lmax=70,
+           var=0.05)
+    s.rect(0, ground + 618, ax + 250, 4, shade(STONE, -0.3))
+    s.path(arch_path(ax - 80, ground + 470 + d, 160, street, 'pointed', rise=96), shade(STONE, 0.1), stroke=STONED,
+           sw=1)
+    s.path(arch_path(ax - 62, ground + 476 + d, 124, street, 'pointed', rise=80), '#4e3424')
+    for y in range(int(ground + 500 + d), street, 28):
         s.line(ax - 62, y, ax + 62, y, '#35231a', 1.2)
-    s.rect(ax - 2, ground + 420, 4, street - ground - 420, '#35231a')
+    s.rect(ax - 2, ground + 420 + d, 4, street - ground - 420 - d, '#35231a')
     for dx in (-170, 170):
-        lancet(s, ax + dx, ground + 420, 34, 120, shade(STONE, 0.08), lights=2, hood=True)
+        lancet(s, ax + dx, ground + 420 + d, 34, 120, shade(STONE, 0.08), lights=2, hood=True)
     # the street
     s.rect(0, street, 1045, 20, '#9e9583')
     paving(s, street + 20, 1404, lambda y: (8 + 60 * ((y - street - 20) / (1384.0 - street)) ** 2, 1045),
