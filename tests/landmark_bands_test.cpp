@@ -33,6 +33,55 @@ TEST(Nitra, WideStoreysRunWindowTurnCycleStoreySpaceStorey) {
     EXPECT_EQ(r.p.basePartIndex, 0);
 }
 
+TEST(Nitra, EachRememberedWindowHasItsOwnListOnAWindowTurn) {
+    struct Memory {
+        bool Nitra::*flag;
+        std::vector<int> list;
+    };
+    const Memory memories[] = {
+        {&Nitra::isBasicWhiteWindow, {3, 4}},
+        {&Nitra::isBasicDoubleWindow, {2, 4}},
+        {&Nitra::isBasicGreenWindow, {2, 3}},
+    };
+    for (const Memory& m : memories) {
+        for (size_t pos = 0; pos < m.list.size(); ++pos) {
+            Rig<Nitra> r;
+            r.p.*m.flag = true;
+            r.random.Expect({{2, 5, 2}, {0, 2, static_cast<int>(pos)}});
+            const int a = m.list[pos];
+            EXPECT_EQ(r.Storey(5), Base(a));  // the first wide storey is a window turn
+            EXPECT_EQ(r.p.isBasicWhiteWindow, a == 2);
+            EXPECT_EQ(r.p.isBasicDoubleWindow, a == 3);
+            EXPECT_EQ(r.p.isBasicGreenWindow, a == 4);
+        }
+    }
+}
+
+TEST(Nitra, TwoRememberedWindowsAreSpentWhiteThenDoubleThenGreen) {
+    // A space turn can add a second window flag to the one a window turn left.
+    struct Case {
+        bool Nitra::*first;
+        bool Nitra::*second;
+        int secondPosition;
+        int result;
+    };
+    const Case cases[] = {
+        {&Nitra::isBasicWhiteWindow, &Nitra::isBasicDoubleWindow, 0, 2},
+        {&Nitra::isBasicWhiteWindow, &Nitra::isBasicGreenWindow, 0, 2},
+        {&Nitra::isBasicDoubleWindow, &Nitra::isBasicGreenWindow, 1, 3},
+    };
+    for (const Case& c : cases) {
+        Rig<Nitra> r;
+        r.p.*c.first = true;
+        r.p.*c.second = true;
+        r.random.Expect({{2, 5, 2}, {0, 2, 0}, {0, 2, c.secondPosition}});
+        EXPECT_EQ(r.Storey(5), Base(c.result));
+        EXPECT_EQ(r.p.isBasicWhiteWindow, c.result == 2);
+        EXPECT_EQ(r.p.isBasicDoubleWindow, c.result == 3);
+        EXPECT_FALSE(r.p.isBasicGreenWindow);
+    }
+}
+
 TEST(Nitra, WindowTurnOnNarrowerWideParts) {
     struct Case {
         float width;

@@ -440,6 +440,34 @@ TEST(Banska_Bystrica, NarrowStoreysFollowTheirMotifMemory) {
     EXPECT_TRUE(r.p.isUpClock);
 }
 
+TEST(Banska_Bystrica, NarrowMotifListsAtEveryPosition) {
+    struct Memory {
+        bool Banska_Bystrica::*flag;
+        float width;
+        int firstHi;  // range of the free draw before the memory applies
+        std::vector<int> list;
+    };
+    // 2.5 is narrow but above 2.15, so a 2 keeps its window; 1.75 takes the short lists.
+    const Memory memories[] = {
+        {&Banska_Bystrica::isUpTraim, 2.5f, 6, {0, 2, 3, 4, 5}},
+        {&Banska_Bystrica::isUpTraim, 1.75f, 3, {0, 4}},
+        {&Banska_Bystrica::isUpWindow, 2.5f, 6, {0, 1, 4, 5}},
+        {&Banska_Bystrica::isUpWindow, 1.75f, 3, {0, 4, 1}},
+    };
+    for (const Memory& m : memories) {
+        for (size_t pos = 0; pos < m.list.size(); ++pos) {
+            Rig<Banska_Bystrica> r;
+            r.p.*m.flag = true;
+            r.random.Expect({{0, m.firstHi, 0}, {0, static_cast<int>(m.list.size()), static_cast<int>(pos)}});
+            const int a = m.list[pos];
+            EXPECT_EQ(r.Storey(m.width), UpPart(a)) << "width " << m.width << " position " << pos;
+            EXPECT_EQ(r.p.isUpTraim, a == 1);
+            EXPECT_EQ(r.p.isUpWindow, a == 2 || a == 3);
+            EXPECT_EQ(r.p.isUpClock, a == 5);
+        }
+    }
+}
+
 TEST(Banska_Bystrica, SwingingPartAndRubble) {
     Rig<Banska_Bystrica> r;
     EXPECT_EQ(r.Spawn(2.5f), "rubble[1]");

@@ -211,6 +211,17 @@ TEST(Trencin, FirstStyleMemoryAndWidthFit) {
     }
 }
 
+TEST(Trencin, UpDoorsAreNotRepeatedOnTheNextNarrowStorey) {
+    const int list[] = {0, 2, 3, 4};
+    for (int pos = 0; pos < 4; ++pos) {
+        Rig<Trencin> r;
+        r.p.isUpDoors = true;
+        r.random.Expect({{0, 5, 1}, {0, 4, pos}});
+        EXPECT_EQ(r.Storey(1.0f), UpPart(list[pos]));  // 1 is not below 1
+        EXPECT_FALSE(r.p.isUpDoors);
+    }
+}
+
 TEST(Trencin, NarrowStoreysAndUpDoors) {
     Rig<Trencin> r;
     r.random.Expect(0, 5, 1);
