@@ -1,0 +1,282 @@
+// Frames of play, headless: a bot plays the stacking game through the real
+// program (store, scene, renderer) with perfect drops, cuts, combos, both
+// boosts, misses, continues and restarts. Measured: heap allocations per
+// frame, the game logic of one frame, and one frame drawn at 1080x1920.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "core/GameController.h"
+#include "core/GamePreferences.h"
+#include "online/AdsVideoController.h"
+#include "platform/SceneObject.h"
+#include "platform/sdl/SdlEngine.h"
+#include "scene/GameApp.h"
+#include "scene/GameScene.h"
+#include "stacking/Building.h"
+
+// Every C++ heap allocation of the process is counted here, and so is every C
+// allocation (SQLite, SDL) through the C library's own entry points.
+namespace {
+std::atomic<long> gNew{0};
+std::atomic<long> gMalloc{0};
+}  // namespace
+
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+void __libc_free(void*);
+
+void* malloc(size_t n) {
+    gMalloc.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(n);
+}
+void* calloc(size_t n, size_t s) {
+    gMalloc.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, s);
+}
+void* realloc(void* p, size_t n) {
+    gMalloc.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, n);
+}
+void* aligned_alloc(size_t a, size_t n) {
+    gMalloc.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(a, n);
+}
+void free(void* p) { __libc_free(p); }
+}
+
+void* operator new(std::size_t n) {
+    gNew.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = __libc_malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, std::align_val_t a) {
+    gNew.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = __libc_memalign(static_cast<std::size_t>(a), n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n, std::align_val_t a) { return operator new(n, a); }
+void operator delete(void* p) noexcept { __libc_free(p); }
+void operator delete(void* p, std::size_t) noexcept { __libc_free(p); }
+void operator delete[](void* p) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::size_t) noexcept { __libc_free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { __libc_free(p); }
+
+namespace {
+
+using namespace tornelo;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string TempDataDir() {
+    char pattern[] = "/tmp/tornelo-bench-play-XXXXXX";
+    return mkdtemp(pattern);
+}
+
+// What the bot did between two frames, for the per-kind counts.
+enum class Act { None, Perfect, Cut, Combo, Miss, Return, Slow, Continue, Restart, Count };
+constexpr const char* kActNames[] = {"none", "perfect", "cut", "combo", "miss", "return", "slow", "continue",
+                                     "restart"};
+
+// Plays like a steady player: mostly perfect drops, a cut every seventh
+// placement (taken back when there are coins for it), slow motion on every
+// eleventh part, and every sixtieth placement a run of wild drops at the end
+// of the swing until the part misses. Every other game over is continued.
+class Bot {
+public:
+    explicit Bot(GameApp& app) : app_(app) {}
+
+    Act Step() {
+        GameScene& scene = app_.Scene();
+        GameController& game = scene.Game();
+        Building& b = scene.GetBuilding();
+        if (game.GameStatus() == STATUS_CONTINUE) {
+            game.GameStatus(STATUS_GAME);
+            game.ContinueGame();
+            game.GameOver(false);
+            return Act::Continue;
+        }
+        if (game.GameStatus() == STATUS_STATS) {
+            // The next game over offers the second chance again.
+            AdsVideoController::Instance->videoReady = (++games_ % 2) == 0;
+            app_.Click(kRestart, -1);
+            wild_ = false;
+            return Act::Restart;
+        }
+        if (game.GameStatus() != STATUS_GAME || b.isEnd) return Act::None;
+
+        if (pendingReturn_) {
+            pendingReturn_ = false;
+            if (app_.Click(kReturn, -1)) return Act::Return;
+        }
+        const int n = placements_;
+        if (n % 11 == 5 && slowedAt_ != n && app_.Click(kSlow, -1)) {
+            slowedAt_ = n;
+            return Act::Slow;
+        }
+        if (n % 60 == 59) wild_ = true;
+
+        const float x = b.building[b.buildingPartIndex]->WorldPosition().x;
+        const float d = std::fabs(x - b.lastPartPosition.x);
+        bool tap = false;
+        Act act = Act::Perfect;
+        if (wild_) {
+            tap = std::fabs(x) > 2.4f;
+            act = Act::Cut;
+        } else if (n % 7 == 3) {
+            tap = d > 0.25f && d < 0.6f;
+            act = Act::Cut;
+        } else {
+            tap = d <= 0.1f;
+        }
+        if (!tap) return Act::None;
+        const int combo = b.combo;
+        const int32_t score = game.Score();
+        app_.Click(kTap, -1);
+        if (b.isEnd) return Act::Miss;
+        ++placements_;
+        if (act == Act::Cut && !wild_) pendingReturn_ = true;
+        if (act == Act::Perfect && combo == 3 && game.Score() == score + 5) return Act::Combo;
+        return act;
+    }
+
+    int Placements() const { return placements_; }
+
+private:
+    // The bot's own strings are made once, so that it allocates nothing itself.
+    const std::string kTap = "OnClickGameButton";
+    const std::string kReturn = "OnClickGameReturnPartButton";
+    const std::string kSlow = "OnClickGameSlowmotionPartButton";
+    const std::string kRestart = "OnClickRestart";
+    GameApp& app_;
+    int placements_ = 0;
+    int slowedAt_ = -1;
+    int games_ = 0;
+    bool wild_ = false;
+    bool pendingReturn_ = false;
+};
+
+struct PlayFixture {
+    PlayFixture() : dir(TempDataDir()) {
+        GameOptions o;
+        std::string error;
+        GameOptions::Parse({"--headless", "--seed", "1", "--date", "2026/12/23", "--data-dir", dir}, o, error);
+        ok = app.Init(o, error);
+        if (!ok) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return;
+        }
+        GamePreferences& prefs = app.Scene().Preferences();
+        prefs.FirstGame(1);
+        prefs.Tutorial(0);
+        prefs.Coins(1000);
+        app.Click("OnClickPlay", -1);
+    }
+    ~PlayFixture() { std::filesystem::remove_all(dir); }
+    std::string dir;
+    GameApp app;
+    bool ok = false;
+};
+
+// Heap allocations over a whole scripted game of at least 500 placements,
+// drawn every frame. The first 600 frames warm up the picture and text caches
+// (every storey picture drawn once at its size) and are not counted.
+void BM_PlayAllocations(benchmark::State& state) {
+    const bool render = state.range(0) != 0;
+    for (auto _ : state) {
+        PlayFixture f;
+        if (!f.ok) return state.SkipWithError("set-up failed");
+        Bot bot(f.app);
+        long frames = 0, newTotal = 0, mallocTotal = 0, newMax = 0, mallocMax = 0;
+        long byAct[static_cast<int>(Act::Count)] = {};
+        long framesByAct[static_cast<int>(Act::Count)] = {};
+        for (int i = 0; i < 600; ++i) {
+            bot.Step();
+            f.app.RunFrame(kFrame, render);
+        }
+        const int startPlacements = bot.Placements();
+        while (bot.Placements() - startPlacements < 500 && frames < 400000) {
+            const long n0 = gNew.load(), m0 = gMalloc.load();
+            const Act act = bot.Step();
+            f.app.RunFrame(kFrame, render);
+            const long dn = gNew.load() - n0, dm = gMalloc.load() - m0;
+            newTotal += dn;
+            mallocTotal += dm;
+            newMax = std::max(newMax, dn);
+            mallocMax = std::max(mallocMax, dm);
+            byAct[static_cast<int>(act)] += dn;
+            ++framesByAct[static_cast<int>(act)];
+            ++frames;
+        }
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["placements"] = bot.Placements() - startPlacements;
+        state.counters["new_total"] = static_cast<double>(newTotal);
+        state.counters["new_max_per_frame"] = static_cast<double>(newMax);
+        state.counters["malloc_total"] = static_cast<double>(mallocTotal);
+        state.counters["malloc_max_per_frame"] = static_cast<double>(mallocMax);
+        for (int a = 1; a < static_cast<int>(Act::Count); ++a) {
+            state.counters[std::string("frames_") + kActNames[a]] = static_cast<double>(framesByAct[a]);
+            state.counters[std::string("new_") + kActNames[a]] = static_cast<double>(byAct[a]);
+        }
+    }
+}
+BENCHMARK(BM_PlayAllocations)->Arg(0)->Arg(1)->ArgNames({"render"})->Iterations(1)->Unit(benchmark::kSecond);
+
+// The game logic of one frame of play (the frame loop without drawing),
+// placements and boosts included as they come.
+void BM_PlayFrameLogic(benchmark::State& state) {
+    PlayFixture f;
+    if (!f.ok) return state.SkipWithError("set-up failed");
+    Bot bot(f.app);
+    for (int i = 0; i < 120; ++i) {
+        bot.Step();
+        f.app.RunFrame(kFrame, false);
+    }
+    const long n0 = gNew.load(), m0 = gMalloc.load();
+    for (auto _ : state) {
+        bot.Step();
+        f.app.RunFrame(kFrame, false);
+    }
+    state.counters["placements"] = bot.Placements();
+    state.counters["new_per_frame"] = static_cast<double>(gNew.load() - n0) / state.iterations();
+    state.counters["malloc_per_frame"] = static_cast<double>(gMalloc.load() - m0) / state.iterations();
+}
+BENCHMARK(BM_PlayFrameLogic)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// One frame of play drawn headless at 1080x1920 with the software renderer.
+void BM_PlayFrameDrawn(benchmark::State& state) {
+    PlayFixture f;
+    if (!f.ok) return state.SkipWithError("set-up failed");
+    Bot bot(f.app);
+    for (int i = 0; i < 600; ++i) {
+        bot.Step();
+        f.app.RunFrame(kFrame, true);
+    }
+    const long n0 = gNew.load(), m0 = gMalloc.load();
+    for (auto _ : state) {
+        bot.Step();
+        f.app.RunFrame(kFrame, true);
+    }
+    state.counters["placements"] = bot.Placements();
+    state.counters["new_per_frame"] = static_cast<double>(gNew.load() - n0) / state.iterations();
+    state.counters["malloc_per_frame"] = static_cast<double>(gMalloc.load() - m0) / state.iterations();
+}
+BENCHMARK(BM_PlayFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+}  // namespace
+
+BENCHMARK_MAIN();
