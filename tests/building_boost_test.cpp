@@ -28,10 +28,10 @@ TEST_F(Boosts, PricesDecideWhatIsOfferedAndWhatAPressDoes) {
         int32_t coins;
         bool returnShown, slowShown;
     };
+    StackingWorld& v = w;
     for (const Case c : {Case{39, false, true}, Case{40, true, true}, Case{30, false, true}, Case{29, false, false}}) {
         SCOPED_TRACE(c.coins);
-        StackingWorld v;
-        v.StartGame();
+        v.Restart();
         v.DropAt(0.5f);  // a cut
         v.prefs().Coins(c.coins);
         v.world.Frame();

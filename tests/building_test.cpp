@@ -221,10 +221,11 @@ TEST(Coins, PaidByTheScoreBeforeTheDropAndCappedFromOneHundred) {
         {94, Drop::Combo, 40, 99},  {86, Drop::Combo, 40, 91},   {85, Drop::Combo, 36, 90},
         {250, Drop::Combo, 40, 255},
     };
+    StackingWorld w;
+    w.StartGame();
     for (const Case& c : cases) {
         SCOPED_TRACE("score " + std::to_string(c.score) + " drop " + std::to_string(static_cast<int>(c.drop)));
-        StackingWorld w;
-        w.StartGame();
+        w.Restart();
         if (c.drop == Drop::Combo)
             for (int i = 0; i < 3; ++i) w.DropPerfect();
         w.game().Score(c.score);
@@ -293,10 +294,12 @@ TEST(Combo, EveryFourthPerfectDropInARowAndACutRestartsTheCount) {
         {"PPPCPPP", 0, 7},
         {"PPPPCPPP", 1, 12},
     };
+    StackingWorld w;
+    w.StartGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drops);
-        StackingWorld w;
-        w.StartGame(0, 0);
+        w.Restart();
+        w.Sounds();
         int combos = 0;
         for (const char* d = c.drops; *d; ++d) {
             if (*d == 'P') w.DropPerfect();

@@ -56,6 +56,13 @@ public:
         ASSERT_EQ(game().GameStatus(), STATUS_GAME);
     }
 
+    // A new game from the pause screen, as the player would restart.
+    void Restart() {
+        ASSERT_TRUE(world.Click("OnClickPause"));
+        ASSERT_TRUE(world.Click("OnClickRestart"));
+        ASSERT_EQ(game().GameStatus(), STATUS_GAME);
+    }
+
     // The head start, as the start-bonus video grants it.
     void StartHeadStart(int build = 0) {
         ASSERT_TRUE(world.Start()) << world.startError;
