@@ -14,6 +14,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/StdRandom.h"
 #include "platform/sdl/SdlEngine.h"
+#include "platform/sdl/SdlRasterCache.h"
 
 namespace tornelo {
 namespace {
@@ -107,6 +108,65 @@ TEST(Fonts, EverySlovakLetterIsInBothFaces) {
         TTF_CloseFont(font);
     }
     TTF_Quit();
+}
+
+}  // namespace
+}  // namespace tornelo
+
+namespace tornelo {
+namespace {
+
+// Rasters are kept on disk for the next start; a damaged raster file is
+// never used, and a picture drawn slightly smaller reuses its raster.
+TEST_F(Renderer, RastersAreKeptOnDiskAndADamagedOneIsMadeAgain) {
+    AssetLibrary assets(dir);
+    Sprite stripes = assets.LoadSprite("stripes.svg", SpriteDrawMode::Stretch);
+    ASSERT_NE(stripes, nullptr);
+    const std::string cache = dir + "/cache";
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    {
+        SdlRasterCache rasters(r, cache, true);
+        ASSERT_NE(rasters.Texture(stripes, 100), nullptr);
+        EXPECT_EQ(rasters.DiskHits(), 0);
+        EXPECT_EQ(rasters.Texture(stripes, 95), rasters.Texture(stripes, 100));  // within a fifth: the same raster
+        EXPECT_EQ(rasters.TexturesMade(), 1);
+    }
+    int files = 0;
+    std::string file;
+    for (const auto& e : std::filesystem::directory_iterator(cache)) ++files, file = e.path().string();
+    ASSERT_EQ(files, 1);
+    {
+        SdlRasterCache rasters(r, cache, true);
+        ASSERT_NE(rasters.Texture(stripes, 100), nullptr);
+        EXPECT_EQ(rasters.DiskHits(), 1);
+    }
+    std::filesystem::resize_file(file, 100);  // cut short
+    {
+        SdlRasterCache rasters(r, cache, true);
+        ASSERT_NE(rasters.Texture(stripes, 100), nullptr);
+        EXPECT_EQ(rasters.DiskHits(), 0);
+    }
+    EXPECT_GT(std::filesystem::file_size(file), 100u);  // made again and kept
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+TEST_F(Renderer, AWindowSkipsAPictureUntilItIsReady) {
+    AssetLibrary assets(dir);
+    Sprite stripes = assets.LoadSprite("stripes.svg", SpriteDrawMode::Stretch);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    {
+        SdlRasterCache rasters(r, "", false);
+        rasters.Prefetch(stripes, 200);
+        rasters.WaitIdle();
+        rasters.Collect();
+        EXPECT_NE(rasters.Texture(stripes, 200), nullptr);
+        EXPECT_TRUE(rasters.Idle());
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace

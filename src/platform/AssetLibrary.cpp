@@ -60,7 +60,10 @@ bool ReadPictureSize(const std::string& path, int& width, int& height, std::stri
         return width > 0 && height > 0;
     }
     if (EndsWith(path, ".svg")) {
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The size stands in the opening tag: the head of the file is enough.
+        std::string text(4096, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(in.gcount()));
         float w = 0, h = 0;
         const std::string viewBox = SvgAttribute(text, "viewBox");
         if (!viewBox.empty()) {

@@ -28,6 +28,12 @@ public:
 
     const std::string& Error() const { return error_; }
 
+    // Every sprite loaded so far, in load order.
+    template <typename F>
+    void ForEach(F&& visit) const {
+        for (const SpriteAsset& s : sprites_) visit(&s);
+    }
+
     // The asset folder of this checkout: $TORNELO_ASSETS if set, else the one
     // the build was configured with.
     static std::string DefaultRoot();

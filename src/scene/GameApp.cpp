@@ -15,6 +15,8 @@
 #include "platform/SqliteStore.h"
 #include "platform/sdl/SdlApplication.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRasterCache.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SystemUrlOpener.h"
 #include "scene/GameScene.h"
 
@@ -47,7 +49,9 @@ bool GameApp::Init(const GameOptions& options, std::string& error) {
     config.width = options.width.value_or(options.headless ? 1080 : 540);
     config.height = options.height.value_or(options.headless ? 1920 : 960);
     config.fontDir = TORNELO_FONT_DIR;
+    config.pictureCacheDir = SdlRasterCache::DefaultDiskDir();
     if (!engine_.Init(config, error)) return false;
+    engine_.Renderer().SetLibrary(assets_.get());
 
     audio_ = std::make_unique<SdlAudio>(assets_->Root(), options.headless);
     app_ = std::make_unique<SdlApplication>(options.systemLanguage, options.date);

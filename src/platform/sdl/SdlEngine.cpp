@@ -56,7 +56,9 @@ bool SdlEngine::Init(const EngineConfig& config, std::string& error) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    renderer2d_ = std::make_unique<SdlRenderer>(renderer_, config.fontDir);
+    // Headless runs wait for every picture, so each frame they draw is complete;
+    // a window shows a picture as soon as it is ready instead of stalling.
+    renderer2d_ = std::make_unique<SdlRenderer>(renderer_, config.fontDir, config.pictureCacheDir, headless_);
     return renderer2d_->Ready(error);
 }
 

@@ -27,6 +27,7 @@ struct EngineConfig {
     int width = 540;
     int height = 960;
     std::string fontDir;
+    std::string pictureCacheDir;  // rasters kept between runs; empty: none
 };
 
 // The back key of this frame.

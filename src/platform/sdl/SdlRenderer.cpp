@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/AssetLibrary.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -24,13 +25,6 @@ namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-// Rasterising sizes come in steps of a factor sqrt(2), so a picture drawn at
-// slowly changing sizes is not rasterised again and again.
-int HeightBucket(float pixelHeight) {
-    const float h = std::clamp(pixelHeight, 8.0f, 2048.0f);
-    return static_cast<int>(std::ceil(std::log2(h) * 2.0f));
-}
 
 struct Piece {
     float srcX, srcW;  // texture pixels
@@ -62,18 +56,17 @@ void FillCentred(float u0, float u1, float scale, float left, float width, Emit&
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontDir)
-    : renderer_(renderer), fontDir_(std::move(fontDir)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontDir, std::string pictureCacheDir,
+                         bool waitForPictures)
+    : renderer_(renderer), fontDir_(std::move(fontDir)), rasters_(renderer, std::move(pictureCacheDir), waitForPictures) {
     if (!TTF_WasInit()) TTF_Init();
     fontsOk_ = Font(32, false) && Font(32, true);
     items_.reserve(1024);
-    textures_.reserve(512);
+    seen_.reserve(1024);
     texts_.reserve(256);
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [k, t] : textures_)
-        if (t) SDL_DestroyTexture(t);
     for (auto& [k, c] : texts_)
         if (c.texture) SDL_DestroyTexture(c.texture);
     for (auto& [k, t] : plain_)
@@ -105,66 +98,25 @@ TTF_Font* SdlRenderer::Font(int px, bool bold) {
     return face;
 }
 
-SDL_Texture* SdlRenderer::TextureFor(Sprite sprite, float pixelHeight) {
-    if (!sprite) return nullptr;
-    // Pictures are rasterised at the height they are drawn, so the common
-    // draw is an unscaled copy (much the fastest in the software renderer).
-    // A picture drawn at many heights falls back to steps of sqrt(2).
-    const int exact = static_cast<int>(std::lround(std::clamp(pixelHeight, 1.0f, 2048.0f)));
-    const uint64_t exactKey = (reinterpret_cast<uintptr_t>(sprite) << 12) ^ static_cast<uint64_t>(exact);
-    if (auto it = textures_.find(exactKey); it != textures_.end()) return it->second;
-    int& variants = variants_[sprite];
-    int height = exact;
-    uint64_t key = exactKey;
-    if (variants >= kMaxExactVariants) {
-        const int bucket = HeightBucket(pixelHeight);
-        height = static_cast<int>(std::exp2(bucket / 2.0f) + 0.5f);
-        key = (reinterpret_cast<uintptr_t>(sprite) << 12) ^ (0x800u | static_cast<uint64_t>(bucket));
-        if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-    } else {
-        ++variants;
-    }
-    SDL_Surface* surface = nullptr;
-    const bool svg = sprite->path.size() > 4 && sprite->path.compare(sprite->path.size() - 4, 4, ".svg") == 0;
-    if (svg) {
-        float h = static_cast<float>(height);
-        float w = h * sprite->width / std::max(1, sprite->height);
-        const float scaleDown = std::max(1.0f, w / 4096.0f);
-        SDL_RWops* rw = SDL_RWFromFile(sprite->path.c_str(), "rb");
-        if (rw) {
-            surface = IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(w / scaleDown + 0.5f)),
-                                          std::max(1, static_cast<int>(h / scaleDown + 0.5f)));
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface = IMG_Load(sprite->path.c_str());
-    }
-    SDL_Texture* tex = nullptr;
-    if (surface) {
-        // A picture without a transparent pixel is copied without blending.
-        bool opaque = false;
-        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
-            opaque = true;
-            for (int y = 0; y < argb->h && opaque; ++y) {
-                const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-                for (int x = 0; x < argb->w; ++x)
-                    if ((row[x] >> 24) != 0xff) {
-                        opaque = false;
-                        break;
-                    }
-            }
-            SDL_FreeSurface(argb);
-        }
-        tex = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
-        if (tex) SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    } else {
-        // A broken picture is named once; the game goes on without it.
-        error_ = "cannot draw the picture assets/" + sprite->name + ": " + IMG_GetError();
-        std::fprintf(stderr, "tornelo: %s\n", error_.c_str());
-    }
-    textures_.emplace(key, tex);
-    return tex;
+void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit) {
+    bool& seen = seen_[sprite];
+    if (seen || !library_) return;
+    seen = true;
+    const size_t slash = sprite->name.rfind('/');
+    const std::string folder = sprite->name.substr(0, slash == std::string::npos ? 0 : slash + 1);
+    // Every small picture of the folder at its own size: storeys, flags,
+    // rubble and tops are drawn at (nearly) that size. Large pictures (skies,
+    // surroundings) are left until they are drawn: they are few, and one of
+    // them is in use at a time.
+    constexpr float kPrefetchPixels = 1.0e6f;
+    library_->ForEach([&](Sprite other) {
+        if (other->name.compare(0, folder.size(), folder) != 0 || other->name.find('/', folder.size()) != std::string::npos)
+            return;
+        const float h = other->height / 100.0f * pixelsPerUnit, w = other->width / 100.0f * pixelsPerUnit;
+        if (w * h > kPrefetchPixels) return;
+        seen_[other] = true;
+        rasters_.Prefetch(other, h);
+    });
 }
 
 SDL_Texture* SdlRenderer::PlainTexture(int w, int h, Color c, float radius) {
@@ -177,6 +129,8 @@ SDL_Texture* SdlRenderer::PlainTexture(int w, int h, Color c, float radius) {
     if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
         const Uint8 r = Byte(c.r), g = Byte(c.g), b = Byte(c.b);
         const float rad = std::min(radius, std::min(w, h) * 0.5f);
+        if (rad <= 0.5f) SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, Byte(c.a)));
+        else {
         SDL_LockSurface(surface);
         for (int y = 0; y < h; ++y) {
             Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
@@ -194,6 +148,7 @@ SDL_Texture* SdlRenderer::PlainTexture(int w, int h, Color c, float radius) {
             }
         }
         SDL_UnlockSurface(surface);
+        }
         tex = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -203,6 +158,7 @@ SDL_Texture* SdlRenderer::PlainTexture(int w, int h, Color c, float radius) {
 }
 
 void SdlRenderer::Render(Scene& scene) {
+    rasters_.Collect();
     const Camera& cam = scene.MainCamera();
     const Vec2 o = scene.ViewportOrigin(), s = scene.ViewportSize();
     SDL_Rect view{static_cast<int>(o.x), static_cast<int>(o.y), static_cast<int>(s.x), static_cast<int>(s.y)};
@@ -258,6 +214,7 @@ void SdlRenderer::DrawSprite(const Scene& scene, const SpriteRenderer& r) {
     // Skip what lies wholly off the screen.
     const float reach = std::max(std::fabs(w), std::fabs(h));
     if (cx + reach < vo.x || cx - reach > vo.x + vs.x || cy + reach < vo.y || cy - reach > vo.y + vs.y) return;
+    PrefetchFolderOf(r.sprite, ppu);
     DrawPicture(r.sprite, cx, cy, std::fabs(w), std::fabs(h), -(obj.WorldRotation() + obj.animRotation), r.flipX,
                 Mul(r.color, obj.animColor));
 }
@@ -265,7 +222,7 @@ void SdlRenderer::DrawSprite(const Scene& scene, const SpriteRenderer& r) {
 void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float h, float angle, bool flip,
                               Color tint) {
     if (w < 0.5f || h < 0.5f || tint.a <= 0.0f) return;
-    SDL_Texture* tex = TextureFor(sprite, h);
+    SDL_Texture* tex = rasters_.Texture(sprite, h);
     if (!tex) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);

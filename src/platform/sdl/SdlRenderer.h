@@ -7,6 +7,7 @@
 
 #include "platform/Math.h"
 #include "platform/Sprite.h"
+#include "platform/sdl/SdlRasterCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,6 +16,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace tornelo {
 
 class Scene;
+class AssetLibrary;
 class SceneObject;
 class SpriteRenderer;
 class ParticleEmitter;
@@ -26,7 +28,10 @@ struct ScreenRect;
 // drawn, at the size they are drawn (SVG stays crisp), and kept.
 class SdlRenderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, std::string fontDir);
+    // `pictureCacheDir`: where rasters are kept between runs (empty: nowhere);
+    // `waitForPictures`: draws wait for pictures still being rasterised.
+    SdlRenderer(SDL_Renderer* renderer, std::string fontDir, std::string pictureCacheDir = {},
+                bool waitForPictures = true);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -36,9 +41,10 @@ public:
 
     void Render(Scene& scene);
 
-    // Rasterises a picture now (at the size it would be drawn at `pixelHeight`).
-    SDL_Texture* TextureFor(Sprite sprite, float pixelHeight);
-    int TexturesCached() const { return static_cast<int>(textures_.size()); }
+    // Pictures of a folder are rasterised ahead of time once one of them is
+    // drawn: the library says which pictures there are.
+    void SetLibrary(const AssetLibrary* library) { library_ = library; }
+    SdlRasterCache& Rasters() { return rasters_; }
     const std::string& LastError() const { return error_; }
 
 private:
@@ -72,17 +78,18 @@ private:
     };
     std::array<Tile, 96> tiles_{};
     uint64_t tileFrame_ = 0;
-    static constexpr int kMaxExactVariants = 6;
 
     SDL_Renderer* renderer_;
     std::string fontDir_;
     std::string error_;
-    std::unordered_map<uint64_t, SDL_Texture*> textures_;
+    void PrefetchFolderOf(Sprite sprite, float pixelsPerUnit);
+    SdlRasterCache rasters_;
+    const AssetLibrary* library_ = nullptr;
+    std::unordered_map<Sprite, bool> seen_;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
     int regularPx_ = 0, boldPx_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> plain_;
-    std::unordered_map<Sprite, int> variants_;
     std::unordered_map<const Label*, TextCache> texts_;
     std::vector<DrawItem> items_;
     bool fontsOk_ = false;

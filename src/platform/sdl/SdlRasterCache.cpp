@@ -1,0 +1,316 @@
+#include "platform/sdl/SdlRasterCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace tornelo {
+
+namespace {
+
+constexpr int kMaxHeight = 2048;
+constexpr int kMaxWidth = 4096;
+constexpr int kMaxVariants = 4;
+constexpr uint32_t kMagic = 0x524e5254;  // "TRNR"
+constexpr uint32_t kVersion = 1;
+
+bool IsSvg(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0; }
+
+// The raster size of a picture drawn `height` pixels high.
+void RasterSize(Sprite sprite, int height, int& w, int& h) {
+    h = std::clamp(height, 1, kMaxHeight);
+    w = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * sprite->width / std::max(1, sprite->height))));
+    if (w > kMaxWidth) {
+        h = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * kMaxWidth / w)));
+        w = kMaxWidth;
+    }
+}
+
+bool AllOpaque(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
+uint64_t Fnv(const std::string& text) {
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+}  // namespace
+
+std::string SdlRasterCache::DefaultDiskDir() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/tornelo/pictures";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/tornelo/pictures";
+    return {};
+}
+
+SdlRasterCache::SdlRasterCache(SDL_Renderer* renderer, std::string diskDir, bool waitForPictures)
+    : renderer_(renderer), diskDir_(std::move(diskDir)), wait_(waitForPictures) {
+    if (!diskDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(diskDir_, ec);
+        if (ec) diskDir_.clear();  // no cache on disk; every start rasterises
+    }
+    entries_.reserve(1024);
+    heights_.reserve(512);
+    finishedKeys_.reserve(1024);
+    worker_ = std::thread([this] { Work(); });
+}
+
+SdlRasterCache::~SdlRasterCache() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    worker_.join();
+    for (auto& [key, e] : entries_) {
+        if (e.surface) SDL_FreeSurface(e.surface);
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    }
+}
+
+uint64_t SdlRasterCache::Key(Sprite sprite, int height) {
+    return (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(sprite)) << 12) ^ static_cast<uint64_t>(height);
+}
+
+int SdlRasterCache::ChooseHeight(Sprite sprite, int exact, bool& isNew) {
+    std::vector<int>& known = heights_[sprite];
+    isNew = false;
+    int nearest = -1;
+    for (int h : known) {
+        if (h == exact) return h;
+        if (nearest < 0 || std::abs(h - exact) < std::abs(nearest - exact)) nearest = h;
+    }
+    // Within a fifth, or past the number of variants a picture may have:
+    // the nearest raster is scaled instead.
+    if (nearest > 0 && (std::abs(nearest - exact) * 5 <= exact || known.size() >= kMaxVariants)) return nearest;
+    isNew = true;
+    known.push_back(exact);
+    return exact;
+}
+
+SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height) {
+    const uint64_t key = Key(sprite, height);
+    auto it = entries_.find(key);
+    if (it != entries_.end()) return it->second;
+    Entry& e = entries_[key];
+    e.sprite = sprite;
+    e.height = height;
+    queue_.push_back(key);
+    ++pending_;
+    wake_.notify_one();
+    return e;
+}
+
+SDL_Texture* SdlRasterCache::MakeTexture(Entry& e) {
+    if (e.texture || !e.surface) return e.texture;
+    e.texture = SDL_CreateTextureFromSurface(renderer_, e.surface);
+    SDL_FreeSurface(e.surface);
+    e.surface = nullptr;
+    if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        ++texturesMade_;
+    }
+    return e.texture;
+}
+
+SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight) {
+    if (!sprite) return nullptr;
+    const int exact = static_cast<int>(std::lround(std::clamp(pixelHeight, 1.0f, static_cast<float>(kMaxHeight))));
+    bool isNew = false;
+    const int height = ChooseHeight(sprite, exact, isNew);
+    std::unique_lock<std::mutex> lock(mutex_);
+    Entry& e = Request(sprite, height);
+    if (e.state == State::Queued && wait_) {
+        // Scripted and headless runs wait: every frame they draw is complete.
+        const uint64_t key = Key(sprite, height);
+        // Move it to the front, so the wait is for this picture alone.
+        auto at = std::find(queue_.begin(), queue_.end(), key);
+        if (at != queue_.end()) {
+            queue_.erase(at);
+            queue_.push_front(key);
+        }
+        finished_.wait(lock, [&] { return e.state != State::Queued; });
+    }
+    if (e.state == State::Failed) {
+        if (!e.error.empty()) {
+            std::fprintf(stderr, "tornelo: %s\n", e.error.c_str());
+            e.error.clear();  // named once
+        }
+        return nullptr;
+    }
+    if (e.state == State::Queued) {
+        // Not ready: a raster of another height stands in, if there is one.
+        for (int h : heights_[sprite]) {
+            auto it = entries_.find(Key(sprite, h));
+            if (it != entries_.end() && it->second.state == State::Done) return MakeTexture(it->second);
+        }
+        return nullptr;
+    }
+    return MakeTexture(e);
+}
+
+void SdlRasterCache::Prefetch(Sprite sprite, float pixelHeight) {
+    if (!sprite) return;
+    const int exact = static_cast<int>(std::lround(std::clamp(pixelHeight, 1.0f, static_cast<float>(kMaxHeight))));
+    bool isNew = false;
+    const int height = ChooseHeight(sprite, exact, isNew);
+    std::lock_guard<std::mutex> lock(mutex_);
+    Request(sprite, height);
+}
+
+void SdlRasterCache::Collect() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (uint64_t key : finishedKeys_) {
+        auto it = entries_.find(key);
+        if (it != entries_.end() && it->second.state == State::Done) MakeTexture(it->second);
+    }
+    finishedKeys_.clear();
+}
+
+bool SdlRasterCache::Idle() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pending_ == 0;
+}
+
+void SdlRasterCache::WaitIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_.wait(lock, [&] { return pending_ == 0; });
+}
+
+void SdlRasterCache::Work() {
+    for (;;) {
+        uint64_t key = 0;
+        Sprite sprite = nullptr;
+        int height = 0;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            key = queue_.front();
+            queue_.pop_front();
+            const Entry& e = entries_.at(key);
+            sprite = e.sprite;
+            height = e.height;
+        }
+        bool opaque = false;
+        std::string error;
+        SDL_Surface* surface = Rasterise(sprite, height, opaque, error);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            Entry& e = entries_.at(key);
+            e.surface = surface;
+            e.opaque = opaque;
+            e.state = surface ? State::Done : State::Failed;
+            e.error = std::move(error);
+            if (surface) finishedKeys_.push_back(key);
+            --pending_;
+        }
+        finished_.notify_all();
+    }
+}
+
+std::string SdlRasterCache::DiskFile(Sprite sprite, int w, int h) const {
+    if (diskDir_.empty() || !IsSvg(sprite->path)) return {};
+    struct stat st {};
+    if (stat(sprite->path.c_str(), &st) != 0) return {};
+    // Named by the picture's file, its size and time, and the raster size: an
+    // edited picture never finds its old raster.
+    const std::string id = sprite->path + "|" + std::to_string(st.st_size) + "|" + std::to_string(st.st_mtim.tv_sec) +
+                           "." + std::to_string(st.st_mtim.tv_nsec) + "|" + std::to_string(w) + "x" + std::to_string(h);
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.raw", static_cast<unsigned long long>(Fnv(id)));
+    return diskDir_ + "/" + name;
+}
+
+bool SdlRasterCache::LoadFromDisk(const std::string& file, int w, int h, SDL_Surface*& out, bool& opaque) {
+    FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return false;
+    uint32_t head[5] = {};
+    bool ok = std::fread(head, sizeof head, 1, f) == 1 && head[0] == kMagic && head[1] == kVersion &&
+              head[2] == static_cast<uint32_t>(w) && head[3] == static_cast<uint32_t>(h);
+    SDL_Surface* s = ok ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (s) {
+        if (s->pitch == w * 4) {
+            ok = std::fread(s->pixels, static_cast<size_t>(w) * 4 * h, 1, f) == 1;
+        } else {
+            for (int y = 0; y < h && ok; ++y)
+                ok = std::fread(static_cast<Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(w) * 4, 1, f) == 1;
+        }
+        // A file cut short or grown is no raster of ours.
+        ok = ok && std::fgetc(f) == EOF;
+    }
+    std::fclose(f);
+    if (!ok || !s) {
+        if (s) SDL_FreeSurface(s);
+        return false;
+    }
+    opaque = head[4] != 0;
+    out = s;
+    return true;
+}
+
+void SdlRasterCache::SaveToDisk(const std::string& file, SDL_Surface* s, bool opaque) {
+    const std::string tmp = file + ".tmp" + std::to_string(reinterpret_cast<uintptr_t>(s));
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return;
+    const uint32_t head[5] = {kMagic, kVersion, static_cast<uint32_t>(s->w), static_cast<uint32_t>(s->h), opaque ? 1u : 0u};
+    bool ok = std::fwrite(head, sizeof head, 1, f) == 1;
+    for (int y = 0; y < s->h && ok; ++y)
+        ok = std::fwrite(static_cast<const Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(s->w) * 4, 1, f) == 1;
+    ok = std::fclose(f) == 0 && ok;
+    // Renamed into place whole, so a reader never sees half a raster.
+    if (!ok || std::rename(tmp.c_str(), file.c_str()) != 0) std::remove(tmp.c_str());
+}
+
+SDL_Surface* SdlRasterCache::Rasterise(Sprite sprite, int height, bool& opaque, std::string& error) {
+    int w = 0, h = 0;
+    RasterSize(sprite, height, w, h);
+    const std::string file = DiskFile(sprite, w, h);
+    SDL_Surface* argb = nullptr;
+    if (!file.empty() && LoadFromDisk(file, w, h, argb, opaque)) {
+        ++diskHits_;
+        return argb;
+    }
+    SDL_Surface* surface = nullptr;
+    if (IsSvg(sprite->path)) {
+        if (SDL_RWops* rw = SDL_RWFromFile(sprite->path.c_str(), "rb")) {
+            surface = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
+        }
+    } else {
+        surface = IMG_Load(sprite->path.c_str());
+    }
+    if (!surface) {
+        error = "cannot draw the picture assets/" + sprite->name + ": " + IMG_GetError();
+        return nullptr;
+    }
+    argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb) {
+        error = "cannot convert the picture assets/" + sprite->name;
+        return nullptr;
+    }
+    opaque = AllOpaque(argb);
+    if (!file.empty()) SaveToDisk(file, argb, opaque);
+    return argb;
+}
+
+}  // namespace tornelo

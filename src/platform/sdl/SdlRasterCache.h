@@ -1,0 +1,94 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace tornelo {
+
+// The rasterised pictures of the game, ready to copy. SVG pictures are
+// rasterised at the height they are drawn (so they stay crisp and copy
+// unscaled) on a worker thread, ahead of time when asked, and kept on disk so
+// the next start finds them ready. A picture drawn at a slightly different
+// height (a shrinking animation) reuses the nearest raster instead of making
+// a new one in the middle of play.
+class SdlRasterCache {
+public:
+    // `diskDir` empty: nothing kept on disk. `waitForPictures`: a picture not
+    // ready when it is drawn is waited for (headless and scripted runs, so
+    // every screenshot is complete); otherwise it is skipped until ready.
+    SdlRasterCache(SDL_Renderer* renderer, std::string diskDir, bool waitForPictures);
+    ~SdlRasterCache();
+    SdlRasterCache(const SdlRasterCache&) = delete;
+    SdlRasterCache& operator=(const SdlRasterCache&) = delete;
+
+    // The texture of `sprite` for a draw `pixelHeight` high, or null when it
+    // is not ready yet or cannot be drawn.
+    SDL_Texture* Texture(Sprite sprite, float pixelHeight);
+    // Asks for the picture at this height before it is needed.
+    void Prefetch(Sprite sprite, float pixelHeight);
+    // Turns what the worker finished into textures (once a frame).
+    void Collect();
+    // Waits until every asked-for picture is ready.
+    void WaitIdle();
+    bool Idle();
+
+    int TexturesMade() const { return texturesMade_; }
+    int DiskHits() const { return diskHits_; }
+
+    // The default folder: $XDG_CACHE_HOME/tornelo/pictures, else
+    // ~/.cache/tornelo/pictures; empty when there is no home.
+    static std::string DefaultDiskDir();
+
+private:
+    enum class State { Queued, Done, Failed };
+    struct Entry {
+        Sprite sprite = nullptr;
+        int height = 0;
+        State state = State::Queued;
+        SDL_Surface* surface = nullptr;  // finished by the worker, not yet a texture
+        bool opaque = false;
+        SDL_Texture* texture = nullptr;
+        std::string error;
+    };
+
+    static uint64_t Key(Sprite sprite, int height);
+    // Picks the raster height for a draw; false when an existing raster will do
+    // (its height in `height`).
+    int ChooseHeight(Sprite sprite, int exact, bool& isNew);
+    Entry& Request(Sprite sprite, int height);
+    SDL_Texture* MakeTexture(Entry& e);
+    void Work();
+    SDL_Surface* Rasterise(Sprite sprite, int height, bool& opaque, std::string& error);
+    bool LoadFromDisk(const std::string& file, int w, int h, SDL_Surface*& out, bool& opaque);
+    void SaveToDisk(const std::string& file, SDL_Surface* surface, bool opaque);
+    std::string DiskFile(Sprite sprite, int w, int h) const;
+
+    SDL_Renderer* renderer_;
+    std::string diskDir_;
+    bool wait_;
+    std::unordered_map<uint64_t, Entry> entries_;  // guarded by mutex_ where the worker touches them
+    std::unordered_map<Sprite, std::vector<int>> heights_;  // main thread only
+    std::deque<uint64_t> queue_;
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    int pending_ = 0;
+    bool stop_ = false;
+    std::thread worker_;
+    int texturesMade_ = 0;
+    std::atomic<int> diskHits_{0};
+    std::vector<uint64_t> finishedKeys_;  // done by the worker, not yet made textures
+};
+
+}  // namespace tornelo
