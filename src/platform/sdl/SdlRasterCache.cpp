@@ -69,6 +69,7 @@ SdlRasterCache::SdlRasterCache(SDL_Renderer* renderer, std::string diskDir, bool
     entries_.reserve(1024);
     heights_.reserve(512);
     finishedKeys_.reserve(1024);
+    mirrored_.reserve(512);
     worker_ = std::thread([this] { Work(); });
 }
 
@@ -84,6 +85,8 @@ SdlRasterCache::~SdlRasterCache() {
         if (e.surface) SDL_FreeSurface(e.surface);
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
+    for (auto& [from, copy] : mirrored_)
+        if (copy) SDL_DestroyTexture(copy);
 }
 
 uint64_t SdlRasterCache::Key(Sprite sprite, int height) {
@@ -165,6 +168,35 @@ SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight) {
         return nullptr;
     }
     return MakeTexture(e);
+}
+
+SDL_Texture* SdlRasterCache::Mirrored(SDL_Texture* texture) {
+    if (auto it = mirrored_.find(texture); it != mirrored_.end()) return it->second;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (copy) {
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &blend);
+        SDL_Rect clip{};
+        const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+        if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_SetRenderTarget(renderer_, copy);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderCopyEx(renderer_, texture, nullptr, nullptr, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureBlendMode(copy, blend);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    mirrored_.emplace(texture, copy);
+    return copy;
 }
 
 void SdlRasterCache::Prefetch(Sprite sprite, float pixelHeight) {

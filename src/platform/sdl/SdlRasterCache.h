@@ -36,6 +36,8 @@ public:
     // The texture of `sprite` for a draw `pixelHeight` high, or null when it
     // is not ready yet or cannot be drawn.
     SDL_Texture* Texture(Sprite sprite, float pixelHeight);
+    // A mirrored copy of a texture this cache made, made once on first use.
+    SDL_Texture* Mirrored(SDL_Texture* texture);
     // Asks for the picture at this height before it is needed.
     void Prefetch(Sprite sprite, float pixelHeight);
     // Turns what the worker finished into textures (once a frame).
@@ -88,6 +90,7 @@ private:
     std::thread worker_;
     int texturesMade_ = 0;
     std::atomic<int> diskHits_{0};
+    std::unordered_map<SDL_Texture*, SDL_Texture*> mirrored_;
     std::vector<uint64_t> finishedKeys_;  // done by the worker, not yet made textures
 };
 

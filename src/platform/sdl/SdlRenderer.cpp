@@ -229,8 +229,17 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     const float left = cx - w * 0.5f, top = cy - h * 0.5f;
-    const bool upright = std::fabs(angle) < 0.01f && !flip;
-    if (upright && sprite->mode == SpriteDrawMode::Stretch && h > th * 1.25f) {
+    const bool unrotated = std::fabs(angle) < 0.01f;
+    // A mirrored, unrotated picture is drawn from a mirrored copy of its
+    // raster: rotated or flipped copies cost the software renderer a
+    // temporary picture each time.
+    SDL_Texture* mirrored = unrotated && flip ? rasters_.Mirrored(tex) : nullptr;
+    if (mirrored) {
+        SDL_SetTextureColorMod(mirrored, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+        SDL_SetTextureAlphaMod(mirrored, Byte(tint.a));
+    }
+    const bool upright = unrotated && (!flip || mirrored);
+    if (upright && !flip && sprite->mode == SpriteDrawMode::Stretch && h > th * 1.25f) {
         // Drawn far larger than it could be rasterised (the tall sky).
         DrawTiled(sprite, tex, left, top, w, h, tint);
         return;
@@ -247,6 +256,11 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
             if (th == y1 - y0 && std::abs(srcW - (x1 - x0)) <= 1) srcW = x1 - x0;
             SDL_Rect src{static_cast<int>(std::lround(piece.srcX)), 0, srcW, th};
             if (src.x + src.w > tw) src.x = std::max(0, tw - src.w);
+            SDL_Texture* from = tex;
+            if (flip) {
+                src.x = std::max(0, tw - src.x - src.w);  // the same columns in the mirrored raster
+                from = mirrored;
+            }
             SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
             // Only the part on screen is copied: the software renderer would
             // otherwise scale the whole picture (the tall sky, for one).
@@ -263,10 +277,10 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
                 const SDL_FRect fdst{static_cast<float>(dst.x + (sx0 - src.x) / sx), static_cast<float>(dst.y + (sy0 - src.y) / sy),
                                      static_cast<float>((sx1 - sx0) / sx), static_cast<float>((sy1 - sy0) / sy)};
                 const SDL_Rect sub{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
-                SDL_RenderCopyF(renderer_, tex, &sub, &fdst);
+                SDL_RenderCopyF(renderer_, from, &sub, &fdst);
                 return;
             }
-            SDL_RenderCopy(renderer_, tex, &src, &dst);
+            SDL_RenderCopy(renderer_, from, &src, &dst);
             return;
         }
         SDL_Rect src{static_cast<int>(piece.srcX), 0, std::max(1, static_cast<int>(std::lround(piece.srcW))), th};
@@ -385,7 +399,17 @@ void SdlRenderer::DrawParticles(const Scene& scene, const ParticleEmitter& e) {
         Color c = e.color;
         c.a *= fade;
         if (e.sprite) {
-            DrawPicture(e.sprite, cx, cy, size, size, p.rotation, false, c);
+            // Crumbs are drawn unrotated at the size of the raster nearest to
+            // theirs: this small, neither turn nor exact size shows, and turned
+            // or scaled copies cost the software renderer a picture each.
+            if (SDL_Texture* tex = rasters_.Texture(e.sprite, size)) {
+                int tw = 0, th = 0;
+                SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+                SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
+                SDL_SetTextureAlphaMod(tex, Byte(c.a));
+                const SDL_Rect dst{static_cast<int>(std::lround(cx - tw * 0.5f)), static_cast<int>(std::lround(cy - th * 0.5f)), tw, th};
+                SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+            }
         } else {
             SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
             SDL_FRect r{cx - size * 0.5f, cy - size * 0.5f, size, size};
@@ -444,12 +468,7 @@ void SdlRenderer::DrawUi(Scene& scene, const SceneObject* o, float alpha) {
 
 namespace {
 
-struct Word {
-    std::string_view text;
-    bool bold;
-    bool lineBreakBefore;
-    bool glued;  // follows the previous word with no space (split only by a tag)
-};
+using Word = SdlRenderer::LayoutWord;
 
 // Splits rich text into words, each in the regular or the bold face.
 void SplitWords(std::string_view text, bool allBold, std::vector<Word>& out) {
@@ -485,12 +504,14 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
     if (cache.revision != label.Revision() || cache.pixelW != pixelW || cache.pixelH != pixelH || cache.fontPx != wantPx) {
         if (cache.texture) SDL_DestroyTexture(cache.texture);
         cache = TextCache{label.Revision(), pixelW, pixelH, wantPx, nullptr, 0, 0};
-        std::vector<Word> words;
+        // Layout buffers are kept between labels: no allocation once they have grown.
+        std::vector<Word>& words = words_;
+        words.clear();
         SplitWords(label.Text(), label.bold, words);
         // Lay out; shrink the face until the text fits the rectangle.
-        struct Placed { size_t word; int x; int line; };
-        std::vector<Placed> placed;
-        std::vector<int> lineWidths;
+        using Placed = LayoutPlaced;
+        std::vector<Placed>& placed = placed_;
+        std::vector<int>& lineWidths = lineWidths_;
         int px = wantPx, lineHeight = 0;
         for (int attempt = 0; attempt < 12; ++attempt) {
             placed.clear();
@@ -503,7 +524,8 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
             lineHeight = TTF_FontLineSkip(regular);
             bool overflow = false;
             for (size_t w = 0; w < words.size(); ++w) {
-                std::string piece(words[w].text);
+                std::string& piece = piece_;
+                piece.assign(words[w].text);
                 int ww = 0, wh = 0;
                 TTF_SizeUTF8(words[w].bold ? boldFont : regular, piece.c_str(), &ww, &wh);
                 int& lw = lineWidths.back();
@@ -529,7 +551,8 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         const int top = (pixelH - lines * lineHeight) / 2;
         for (const Placed& p : placed) {
             const Word& w = words[p.word];
-            std::string piece(w.text);
+            std::string& piece = piece_;
+            piece.assign(w.text);
             const Color lc = label.Colour();
             SDL_Surface* glyphs =
                 TTF_RenderUTF8_Blended(Font(px, w.bold), piece.c_str(), SDL_Color{Byte(lc.r), Byte(lc.g), Byte(lc.b), 255});

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,19 @@ public:
     void SetLibrary(const AssetLibrary* library) { library_ = library; }
     SdlRasterCache& Rasters() { return rasters_; }
     const std::string& LastError() const { return error_; }
+
+    // A word of a label being laid out, and where it went.
+    struct LayoutWord {
+        std::string_view text;
+        bool bold;
+        bool lineBreakBefore;
+        bool glued;  // follows the previous word with no space (split only by a tag)
+    };
+    struct LayoutPlaced {
+        size_t word;
+        int x;
+        int line;
+    };
 
 private:
     struct DrawItem {
@@ -92,6 +106,10 @@ private:
     std::unordered_map<uint64_t, SDL_Texture*> plain_;
     std::unordered_map<const Label*, TextCache> texts_;
     std::vector<DrawItem> items_;
+    std::vector<LayoutWord> words_;
+    std::vector<LayoutPlaced> placed_;
+    std::vector<int> lineWidths_;
+    std::string piece_;
     bool fontsOk_ = false;
     struct ViewRect { int x = 0, y = 0, w = 0, h = 0; } view_;  // the viewport being drawn
 };
