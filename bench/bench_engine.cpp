@@ -1,7 +1,9 @@
 // Start-up, menu frames and heap use of the running game, headless.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -63,18 +65,33 @@ long long MonotonicNs() {
     return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
-// From starting the program to its first frame drawn (exit not counted).
+// From starting the program (exec, no shell in between) to its first frame
+// drawn; the exit is not counted.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     const std::string dir = TempDataDir();
-    const std::string cmd = std::string("TORNELO_EXIT_AFTER_FIRST_FRAME=1 SDL_VIDEODRIVER=offscreen "
-                                        "SDL_AUDIODRIVER=dummy ") +
-                            TORNELO_BINARY + " --headless --data-dir " + dir + " 2>/dev/null";
     for (auto _ : state) {
+        int out[2];
+        if (pipe(out) != 0) return state.SkipWithError("no pipe");
         const long long start = MonotonicNs();
-        FILE* p = popen(cmd.c_str(), "r");
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(out[1], 1);
+            close(out[0]);
+            const int devnull = open("/dev/null", O_WRONLY);
+            if (devnull >= 0) dup2(devnull, 2);
+            setenv("TORNELO_EXIT_AFTER_FIRST_FRAME", "1", 1);
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            execl(TORNELO_BINARY, TORNELO_BINARY, "--headless", "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        FILE* p = fdopen(out[0], "r");
         long long firstFrame = 0;
         if (!p || std::fscanf(p, "first-frame %lld", &firstFrame) != 1) state.SkipWithError("the program failed");
-        if (p) pclose(p);
+        if (p) std::fclose(p);
+        int status = 0;
+        waitpid(child, &status, 0);
         state.SetIterationTime(static_cast<double>(firstFrame - start) / 1e9);
     }
     std::filesystem::remove_all(dir);

@@ -59,6 +59,7 @@ bool SdlEngine::Init(const EngineConfig& config, std::string& error) {
     // Headless runs wait for every picture, so each frame they draw is complete;
     // a window shows a picture as soon as it is ready instead of stalling.
     renderer2d_ = std::make_unique<SdlRenderer>(renderer_, config.fontDir, config.pictureCacheDir, headless_);
+    if (surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) renderer2d_->SetTarget(surface_);
     return renderer2d_->Ready(error);
 }
 

@@ -119,6 +119,30 @@ void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit) {
     });
 }
 
+// Drawing into a picture in memory (headless), a plain rectangle is blended
+// straight into its pixels: the software renderer's own blended fill is
+// several times slower.
+void SdlRenderer::BlendRect(const SDL_Rect& rect, Color c, float alpha) {
+    SDL_Rect r = rect;
+    const SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
+    if (!SDL_IntersectRect(&r, &clip, &r)) return;
+    const uint32_t a = Byte(c.a * alpha);
+    if (a == 0) return;
+    SDL_RenderFlush(renderer_);  // what was queued lands first
+    const uint32_t inv = 255 - a;
+    const uint32_t pr = Byte(c.r) * a, pg = Byte(c.g) * a, pb = Byte(c.b) * a;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch) + r.x;
+        for (int x = 0; x < r.w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t red = (((p >> 16) & 0xff) * inv + pr) / 255;
+            const uint32_t green = (((p >> 8) & 0xff) * inv + pg) / 255;
+            const uint32_t blue = ((p & 0xff) * inv + pb) / 255;
+            row[x] = 0xff000000u | (red << 16) | (green << 8) | blue;
+        }
+    }
+}
+
 SDL_Texture* SdlRenderer::PlainTexture(int w, int h, Color c, float radius) {
     const uint64_t key = (static_cast<uint64_t>(w) << 48) ^ (static_cast<uint64_t>(h) << 32) ^
                          (static_cast<uint64_t>(Byte(c.r)) << 24) ^ (static_cast<uint64_t>(Byte(c.g)) << 16) ^
@@ -219,6 +243,29 @@ void SdlRenderer::DrawSprite(const Scene& scene, const SpriteRenderer& r) {
                 Mul(r.color, obj.animColor));
 }
 
+// Copies `src` of a texture to `dst`, only the part inside the viewport: the
+// software renderer would otherwise scale the whole picture (the tall sky,
+// for one).
+void SdlRenderer::CopyVisible(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst) {
+    const int cx0 = std::max(dst.x, view_.x), cy0 = std::max(dst.y, view_.y);
+    const int cx1 = std::min(dst.x + dst.w, view_.x + view_.w), cy1 = std::min(dst.y + dst.h, view_.y + view_.h);
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+    if (cx0 == dst.x && cy0 == dst.y && cx1 == dst.x + dst.w && cy1 == dst.y + dst.h) {
+        SDL_RenderCopy(renderer_, tex, &src, &dst);
+        return;
+    }
+    const double sx = static_cast<double>(src.w) / dst.w, sy = static_cast<double>(src.h) / dst.h;
+    const int sx0 = src.x + static_cast<int>(std::floor((cx0 - dst.x) * sx));
+    const int sy0 = src.y + static_cast<int>(std::floor((cy0 - dst.y) * sy));
+    const int sx1 = src.x + static_cast<int>(std::ceil((cx1 - dst.x) * sx));
+    const int sy1 = src.y + static_cast<int>(std::ceil((cy1 - dst.y) * sy));
+    // Whole source pixels: the target widens by what they cover beyond the clip.
+    const SDL_FRect fdst{static_cast<float>(dst.x + (sx0 - src.x) / sx), static_cast<float>(dst.y + (sy0 - src.y) / sy),
+                         static_cast<float>((sx1 - sx0) / sx), static_cast<float>((sy1 - sy0) / sy)};
+    const SDL_Rect sub{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+    SDL_RenderCopyF(renderer_, tex, &sub, &fdst);
+}
+
 void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float h, float angle, bool flip,
                               Color tint) {
     if (w < 0.5f || h < 0.5f || tint.a <= 0.0f) return;
@@ -261,26 +308,7 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
                 src.x = std::max(0, tw - src.x - src.w);  // the same columns in the mirrored raster
                 from = mirrored;
             }
-            SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-            // Only the part on screen is copied: the software renderer would
-            // otherwise scale the whole picture (the tall sky, for one).
-            const int cx0 = std::max(dst.x, view_.x), cy0 = std::max(dst.y, view_.y);
-            const int cx1 = std::min(dst.x + dst.w, view_.x + view_.w), cy1 = std::min(dst.y + dst.h, view_.y + view_.h);
-            if (cx1 <= cx0 || cy1 <= cy0) return;
-            if (cx0 != dst.x || cy0 != dst.y || cx1 != dst.x + dst.w || cy1 != dst.y + dst.h) {
-                const double sx = static_cast<double>(src.w) / dst.w, sy = static_cast<double>(src.h) / dst.h;
-                const int sx0 = src.x + static_cast<int>(std::floor((cx0 - dst.x) * sx));
-                const int sy0 = src.y + static_cast<int>(std::floor((cy0 - dst.y) * sy));
-                const int sx1 = src.x + static_cast<int>(std::ceil((cx1 - dst.x) * sx));
-                const int sy1 = src.y + static_cast<int>(std::ceil((cy1 - dst.y) * sy));
-                // Whole source pixels: widen the target by what they cover beyond the clip.
-                const SDL_FRect fdst{static_cast<float>(dst.x + (sx0 - src.x) / sx), static_cast<float>(dst.y + (sy0 - src.y) / sy),
-                                     static_cast<float>((sx1 - sx0) / sx), static_cast<float>((sy1 - sy0) / sy)};
-                const SDL_Rect sub{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
-                SDL_RenderCopyF(renderer_, from, &sub, &fdst);
-                return;
-            }
-            SDL_RenderCopy(renderer_, from, &src, &dst);
+            CopyVisible(from, src, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
             return;
         }
         SDL_Rect src{static_cast<int>(piece.srcX), 0, std::max(1, static_cast<int>(std::lround(piece.srcW))), th};
@@ -328,16 +356,25 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
     if (view_.x + view_.w <= X || view_.y + view_.h <= Y || col1 < col0 || row1 < row0) return;
     const double sx = static_cast<double>(tw) / W, sy = static_cast<double>(th) / H;  // raster px per screen px
     ++tileFrame_;
+    auto find = [&](int row, int col) -> Tile* {
+        for (Tile& t : tiles_)
+            if (t.texture && t.sprite == sprite && t.w == W && t.h == H && t.row == row && t.col == col) return &t;
+        return nullptr;
+    };
+    // Tiles are made a few a frame. Until every visible one is there, the
+    // frame copies the visible part of the raster scaled, as it would
+    // without tiles.
+    int missing = 0;
+    for (int row = row0; row <= row1; ++row)
+        for (int col = col0; col <= col1; ++col) missing += find(row, col) == nullptr;
+    int budget = kTilesPerFrame;
     for (int row = row0; row <= row1; ++row) {
         for (int col = col0; col <= col1; ++col) {
-            const uint64_t key = (reinterpret_cast<uintptr_t>(sprite) << 20) ^ (static_cast<uint64_t>(W) << 40) ^
-                                 (static_cast<uint64_t>(H) << 8) ^ (static_cast<uint64_t>(row) << 52) ^
-                                 (static_cast<uint64_t>(col) << 60) ^ static_cast<uint64_t>(row * 131 + col);
-            Tile* tile = nullptr;
-            for (Tile& t : tiles_)
-                if (t.key == key && t.texture) tile = &t;
+            Tile* tile = find(row, col);
             const int tileW = std::min(kTile, W - col * kTile), tileH = std::min(kTile, H - row * kTile);
             if (!tile) {
+                if (budget == 0) continue;
+                --budget;
                 // Reuse the tile unused the longest.
                 Tile* victim = &tiles_[0];
                 for (Tile& t : tiles_)
@@ -348,7 +385,7 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
                     if (!victim->texture) continue;
                 }
                 tile = victim;
-                tile->key = key;
+                *tile = Tile{sprite, W, H, row, col, tile->texture, tileFrame_};
                 // The raster pixels under this tile, with a pixel of margin so the
                 // filter sees the neighbours; placed exactly where they belong.
                 const double u0 = col * kTile * sx, u1 = (col * kTile + tileW) * sx;
@@ -374,8 +411,21 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 const SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
                 SDL_RenderSetClipRect(renderer_, &clip);
+                --missing;
             }
             tile->lastUsed = tileFrame_;
+        }
+    }
+    if (missing > 0) {
+        SDL_SetTextureColorMod(raster, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+        SDL_SetTextureAlphaMod(raster, Byte(tint.a));
+        CopyVisible(raster, SDL_Rect{0, 0, tw, th}, SDL_Rect{X, Y, W, H});
+        return;
+    }
+    for (int row = row0; row <= row1; ++row) {
+        for (int col = col0; col <= col1; ++col) {
+            Tile* tile = find(row, col);
+            const int tileW = std::min(kTile, W - col * kTile), tileH = std::min(kTile, H - row * kTile);
             SDL_SetTextureBlendMode(tile->texture, blend);
             SDL_SetTextureColorMod(tile->texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
             SDL_SetTextureAlphaMod(tile->texture, Byte(tint.a));
@@ -452,7 +502,9 @@ void SdlRenderer::DrawUi(Scene& scene, const SceneObject* o, float alpha) {
                 // a ready-made texture of the exact size copies fast.
                 const SDL_Rect dst{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
                                    static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
-                if (dst.w > 0 && dst.h > 0) {
+                if (dst.w > 0 && dst.h > 0 && target_ && img->cornerRadius <= 0.0f) {
+                    BlendRect(dst, img->color, alpha);
+                } else if (dst.w > 0 && dst.h > 0) {
                     const Color base{img->color.r, img->color.g, img->color.b, img->color.a};
                     if (SDL_Texture* t = PlainTexture(dst.w, dst.h, base, img->cornerRadius * s)) {
                         SDL_SetTextureAlphaMod(t, Byte(alpha));

@@ -12,6 +12,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace tornelo {
@@ -41,6 +43,10 @@ public:
     bool Ready(std::string& error) const;
 
     void Render(Scene& scene);
+
+    // The picture in memory being drawn into, when there is one (headless):
+    // some drawing is then done straight into its pixels.
+    void SetTarget(SDL_Surface* target) { target_ = target; }
 
     // Pictures of a folder are rasterised ahead of time once one of them is
     // drawn: the library says which pictures there are.
@@ -83,10 +89,14 @@ private:
     void DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha);
     TTF_Font* Font(int pixelSize, bool bold);
     SDL_Texture* PlainTexture(int w, int h, Color c, float radius);
+    void BlendRect(const SDL_Rect& rect, Color c, float alpha);
+    void CopyVisible(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst);
     void DrawTiled(Sprite sprite, SDL_Texture* raster, float left, float top, float w, float h, Color tint);
     static constexpr int kTile = 256;
+    static constexpr int kTilesPerFrame = 8;
     struct Tile {
-        uint64_t key = 0;
+        Sprite sprite = nullptr;
+        int w = 0, h = 0, row = 0, col = 0;  // the draw size it was made for, and its place
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;
     };
@@ -94,6 +104,7 @@ private:
     uint64_t tileFrame_ = 0;
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
     std::string fontDir_;
     std::string error_;
     void PrefetchFolderOf(Sprite sprite, float pixelsPerUnit);
