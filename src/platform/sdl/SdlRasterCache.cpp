@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -300,7 +301,8 @@ bool SdlRasterCache::LoadFromDisk(const std::string& file, int w, int h, SDL_Sur
 }
 
 void SdlRasterCache::SaveToDisk(const std::string& file, SDL_Surface* s, bool opaque) {
-    const std::string tmp = file + ".tmp" + std::to_string(reinterpret_cast<uintptr_t>(s));
+    // Several runs may share the folder: each writes its own temporary file.
+    const std::string tmp = file + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(s));
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return;
     const uint32_t head[5] = {kMagic, kVersion, static_cast<uint32_t>(s->w), static_cast<uint32_t>(s->h), opaque ? 1u : 0u};
