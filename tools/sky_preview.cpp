@@ -204,7 +204,6 @@ int main(int argc, char** argv) {
             SDL_RenderPresent(sdl);
             SDL_Rect dst{col * (opt.width + gap), row * (opt.height + gap), opt.width, opt.height};
             SDL_BlitSurface(frame, nullptr, sheet, &dst);
-            if (!renderer.LastError().empty()) std::fprintf(stderr, "sky_preview: %s\n", renderer.LastError().c_str());
         }
     }
     const int rc = IMG_SavePNG(sheet, opt.out.c_str()) == 0 ? 0 : 1;

@@ -54,9 +54,8 @@ public:
     void Play(std::string_view state);
     void Update(float deltaTime);
 
-    // Name of the state now playing ("" when none), and seconds into it.
+    // Name of the state now playing ("" when none).
     std::string_view State() const;
-    float StateTime() const { return time_; }
 
 private:
     void Apply();

@@ -42,7 +42,6 @@ void PhysicsWorld::Advance(float deltaTime) {
     while (accumulator_ >= kStep) {
         impl_->world.Step(kStep, 8, 3);
         accumulator_ -= kStep;
-        ++steps_;
     }
     for (RigidBody2D* b : bodies_)
         if (b->Simulated()) b->SyncToObject();

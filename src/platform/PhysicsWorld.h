@@ -19,7 +19,6 @@ public:
     ~PhysicsWorld();
 
     void Advance(float deltaTime);
-    int StepsTaken() const { return steps_; }
 
     struct Impl;
     Impl& impl() { return *impl_; }
@@ -31,7 +30,6 @@ private:
     std::unique_ptr<Impl> impl_;
     std::vector<RigidBody2D*> bodies_;
     float accumulator_ = 0.0f;
-    int steps_ = 0;
 };
 
 }  // namespace tornelo

@@ -23,7 +23,6 @@ bool SceneObject::ActiveInHierarchy() const {
 
 void SceneObject::AddChild(SceneObject* child) {
     child->parent_ = this;
-    child->siblingIndex_ = static_cast<int>(children_.size());
     children_.push_back(child);
 }
 

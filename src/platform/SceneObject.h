@@ -46,8 +46,7 @@ public:
     const std::vector<SceneObject*>& Children() const { return children_; }
     SceneObject* Child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
     void AddChild(SceneObject* child);
-    // Index of this object among its siblings (creation order), for draw order.
-    int SiblingIndex() const { return siblingIndex_; }
+    // Order of creation in the scene: draws of equal sorting order follow it.
     int CreationIndex() const { return creationIndex_; }
 
     // Local transform (relative to the parent) in world units, degrees about z.
@@ -86,7 +85,6 @@ private:
     bool active_ = true;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
-    int siblingIndex_ = 0;
     int creationIndex_ = 0;
     std::unique_ptr<SpriteRenderer> sprite_;
     std::unique_ptr<RigidBody2D> body_;

@@ -51,8 +51,6 @@ public:
     // Pictures of a folder are rasterised ahead of time once one of them is
     // drawn: the library says which pictures there are.
     void SetLibrary(const AssetLibrary* library) { library_ = library; }
-    SdlRasterCache& Rasters() { return rasters_; }
-    const std::string& LastError() const { return error_; }
 
     // A word of a label being laid out, and where it went.
     struct LayoutWord {
@@ -106,7 +104,6 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
     std::string fontDir_;
-    std::string error_;
     void PrefetchFolderOf(Sprite sprite, float pixelsPerUnit);
     SdlRasterCache rasters_;
     const AssetLibrary* library_ = nullptr;
