@@ -198,6 +198,17 @@ TEST(Program, ScriptedRunEndToEnd) {
     EXPECT_NE(json.find("\"gamesplayed\":3"), std::string::npos) << json;
 }
 
+// A finger on the Play button (the middle of the screen) and on empty menu
+// space: hit-tested like a real touch.
+TEST(Program, TapsPressWhatIsUnderTheFinger) {
+    TempDir dir;
+    const std::string script = Write(dir / "s.txt", "frames 1\ntap 40 40\ndump " + dir / "a.json" + "\ntap 540 960\ndump " +
+                                                        dir / "b.json" + "\n");
+    ASSERT_EQ(RunGame("--script " + script + " --data-dir " + dir.path()).status, 0);
+    EXPECT_NE(Read(dir / "a.json").find("\"status\":0"), std::string::npos);
+    EXPECT_NE(Read(dir / "b.json").find("\"status\":8"), std::string::npos);  // the first Play opens the chooser
+}
+
 TEST(Program, DamagedStoreIsKeptAsideAndTheGameStarts) {
     TempDir dir;
     Write(dir / "prefs.db", "this is no database, but somebody's precious bytes\n");
