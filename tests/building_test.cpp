@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "building_world.h"
 #include "landmarks/Trnava.h"
@@ -311,6 +314,20 @@ TEST(Combo, EveryFourthPerfectDropInARowAndACutRestartsTheCount) {
     }
 }
 
+// Spawned parts alternate between plain and mirrored, starting plain in each game.
+TEST(Spawn, PartsAlternateMirroringStartingPlainInEachGame) {
+    StackingWorld w;
+    w.StartGame();
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        if (game) w.Restart();
+        for (int i = 0; i < 3; ++i) {
+            w.DropPerfect();
+            EXPECT_EQ(w.Renderer(w.building().buildingPartIndex)->flipX, i % 2 == 1) << i;
+        }
+    }
+}
+
 // ------------------------------------------------------------ the camera
 
 TEST(Camera, TargetStaysUntilAPartIsPlacedAtLevelFour) {
@@ -506,6 +523,131 @@ TEST(Continue, TheMissedPartStandsAgainAndPartsAreHalfAsWide) {
     EXPECT_EQ(b.buildingPartSize, Vec2(2.5f, 1));
     EXPECT_EQ(b.partSpeed, 2.5f);
     EXPECT_EQ(w.game().Score(), 2);
+}
+
+// ------------------------------------------------------------ what is asked of the landmark
+
+// Trnava's own pictures, with every call the playing field makes written down
+// (not the calls Trnava makes to itself while answering one).
+class RecordingTrnava : public Trnava {
+public:
+    RecordingTrnava(const Trnava& real, IRandom& random) : Trnava(random) {
+        top = real.top, mainBase = real.mainBase, rubble = real.rubble, baseParts = real.baseParts;
+        upParts = real.upParts, comboParts = real.comboParts, flags = real.flags;
+    }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    Sprite GetRubble(Vec2 s) override {
+        return Log("Rubble " + W(s), [&] { return Trnava::GetRubble(s); });
+    }
+    Sprite GetFlag() override { return Log("Flag", [&] { return Trnava::GetFlag(); }); }
+    Sprite GetMainBase() override { return Log("MainBase", [&] { return Trnava::GetMainBase(); }); }
+    Sprite GetSprite(Vec2 s) override { return Log("Sprite " + W(s), [&] { return Trnava::GetSprite(s); }); }
+    Sprite GetSpriteCombo(Vec2 s, int32_t i) override {
+        return Log("Combo " + W(s) + " " + std::to_string(i), [&] { return Trnava::GetSpriteCombo(s, i); });
+    }
+    Sprite GetSpriteSpawn(Vec2 s) override {
+        return Log("Spawn " + W(s), [&] { return Trnava::GetSpriteSpawn(s); });
+    }
+    Sprite GetTop() override { return Log("Top", [&] { return Trnava::GetTop(); }); }
+    Vec2 GetPositionMainBase() override {
+        return Log("PositionMainBase", [&] { return Trnava::GetPositionMainBase(); });
+    }
+    Vec2 GetDrawSizeMainBase() override {
+        return Log("DrawSizeMainBase", [&] { return Trnava::GetDrawSizeMainBase(); });
+    }
+    int32_t GetFirstPartOffest() override {
+        return Log("FirstPartOffest", [&] { return Trnava::GetFirstPartOffest(); });
+    }
+    float GetCameraOffestY() override { return Log("CameraOffestY", [&] { return Trnava::GetCameraOffestY(); }); }
+    float GetTopOffestY() override { return Log("TopOffestY", [&] { return Trnava::GetTopOffestY(); }); }
+    void InitBuild() override {
+        Log("InitBuild", [&] { return Trnava::InitBuild(), 0; });
+    }
+
+private:
+    template <class F>
+    auto Log(std::string call, F answer) -> decltype(answer()) {
+        if (depth_ == 0) calls.push_back(std::move(call));
+        ++depth_;
+        auto result = answer();
+        --depth_;
+        return result;
+    }
+    static std::string W(Vec2 s) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%gx%g", s.x, s.y);
+        return buf;
+    }
+    std::vector<std::string> calls;
+    int depth_ = 0;
+};
+
+// The landmark providers pick storeys from running state, so which pictures a
+// tower gets depends on the exact calls and their order at each moment.
+TEST(Provider, IsAskedForEachPictureInOrderAtEachMoment) {
+    StackingWorld w;
+    w.StartGame(0, 1000);
+    Building& b = w.building();
+    Trnava* const real = Trnava::Instance;
+    RecordingTrnava rec(*real, w.world.random);
+    struct Restore {
+        Trnava* real;
+        ~Restore() { Trnava::Instance = real; }
+    } restore{real};
+    Trnava::Instance = &rec;
+
+    using Calls = std::vector<std::string>;
+    Calls assets{"InitBuild"};
+    for (size_t i = 0; i < b.building.size(); ++i) assets.push_back("Spawn 5x1");
+    for (size_t i = 0; i < b.rubbles.size(); ++i) assets.push_back("Rubble 5x1");
+    for (size_t i = 0; i < b.flags.size(); ++i) assets.push_back("Flag");
+    for (const char* c : {"Top", "MainBase", "DrawSizeMainBase", "PositionMainBase"}) assets.push_back(c);
+    auto with = [](Calls a, const Calls& more) {
+        a.insert(a.end(), more.begin(), more.end());
+        return a;
+    };
+
+    b.Init();
+    EXPECT_EQ(rec.Take(), with(assets, {"CameraOffestY"}));
+    b.InitGame(false);
+    EXPECT_EQ(rec.Take(), with(assets, {"FirstPartOffest", "FirstPartOffest", "FirstPartOffest", "CameraOffestY"}));
+
+    w.DropAtPhase(kPi / 2);  // a cut to 2.5 at x = 1.25; placement event 1
+    EXPECT_EQ(rec.Take(), (Calls{"Rubble 5x1", "Sprite 2.5x1", "Spawn 2.5x1"}));
+    w.DropPerfect();  // event 2
+    EXPECT_EQ(rec.Take(), (Calls{"Sprite 2.5x1", "Spawn 2.5x1"}));
+    w.DropPerfect();  // event 3: a flag
+    EXPECT_EQ(rec.Take(), (Calls{"Sprite 2.5x1", "Flag", "Spawn 2.5x1"}));
+    w.DropPerfect();  // event 1
+    EXPECT_EQ(rec.Take(), (Calls{"Sprite 2.5x1", "Spawn 2.5x1"}));
+    w.DropPerfect();  // the fourth perfect drop in a row: events 2, 3, 1, 2 and 3
+    EXPECT_EQ(rec.Take(), (Calls{"Sprite 2.5x1", "Combo 2.5x1 0", "Combo 2.5x1 1", "Flag", "Combo 2.5x1 2",
+                                 "Combo 2.5x1 3", "Flag", "Spawn 2.5x1"}));
+
+    w.DropAt(b.lastPartPosition.x + 0.5f);  // a cut to 2
+    EXPECT_EQ(rec.Take(), (Calls{"Rubble 2.5x1", "Sprite 2x1", "Spawn 2x1"}));
+    w.world.Frame();
+    ASSERT_TRUE(w.world.Click("OnClickGameReturnPartButton"));
+    EXPECT_EQ(rec.Take(), (Calls{"Spawn 2.5x1"}));
+
+    w.DropAt(b.lastPartPosition.x - 2.5f);  // a miss
+    ASSERT_TRUE(b.isEnd);
+    EXPECT_EQ(rec.Take(), (Calls{"TopOffestY"}));
+    w.Seconds(2.1f);
+    ASSERT_TRUE(w.game().GameOver());
+    w.game().GameStatus(STATUS_GAME);
+    w.game().ContinueGame();
+    EXPECT_EQ(rec.Take(), (Calls{"TopOffestY", "Spawn 2.5x1"}));
+
+    b.InitGame(true);
+    Calls ring;
+    for (int i = 0; i < static_cast<int>(b.building.size()); ++i) {
+        if (i < 2) ring.push_back("FirstPartOffest");
+        ring.push_back(i >= 12 && i <= 15 ? "Combo 5x1 " + std::to_string(i - 12) : "Sprite 5x1");
+    }
+    ring.push_back("Spawn 5x1");
+    EXPECT_EQ(rec.Take(), with(assets, ring));
 }
 
 // ------------------------------------------------------------ the tap
