@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -148,6 +149,27 @@ TEST_F(Renderer, RastersAreKeptOnDiskAndADamagedOneIsMadeAgain) {
         EXPECT_EQ(rasters.DiskHits(), 0);
     }
     EXPECT_GT(std::filesystem::file_size(file), 100u);  // made again and kept
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+TEST_F(Renderer, AnOversizedCacheFolderLosesTheRastersUsedLongestAgo) {
+    const std::string cache = dir + "/cache";
+    std::filesystem::create_directories(cache);
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (int i = 0; i < 4; ++i) {
+        const std::string file = cache + "/" + std::to_string(i) + ".raw";
+        std::ofstream(file) << std::string(1 << 20, 'x');
+        std::filesystem::last_write_time(file, now - std::chrono::hours(4 - i));  // 0 is the oldest
+    }
+    std::ofstream(cache + "/notes.txt") << "not a raster";
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    { SdlRasterCache rasters(r, cache, true, (5u << 20) / 2); }
+    EXPECT_FALSE(std::filesystem::exists(cache + "/0.raw"));
+    EXPECT_FALSE(std::filesystem::exists(cache + "/2.raw"));
+    EXPECT_TRUE(std::filesystem::exists(cache + "/3.raw"));
+    EXPECT_TRUE(std::filesystem::exists(cache + "/notes.txt"));
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,8 +61,9 @@ std::string SdlRasterCache::DefaultDiskDir() {
     return {};
 }
 
-SdlRasterCache::SdlRasterCache(SDL_Renderer* renderer, std::string diskDir, bool waitForPictures)
-    : renderer_(renderer), diskDir_(std::move(diskDir)), wait_(waitForPictures) {
+SdlRasterCache::SdlRasterCache(SDL_Renderer* renderer, std::string diskDir, bool waitForPictures,
+                               std::uintmax_t diskLimit)
+    : renderer_(renderer), diskDir_(std::move(diskDir)), wait_(waitForPictures), diskLimit_(diskLimit) {
     if (!diskDir_.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(diskDir_, ec);
@@ -228,7 +230,35 @@ void SdlRasterCache::WaitIdle() {
     finished_.wait(lock, [&] { return pending_ == 0; });
 }
 
+// Keeps the folder on disk within bounds: past kDiskLimit, the rasters used
+// longest ago go until it is back under three quarters of it.
+void SdlRasterCache::Prune() {
+    if (diskDir_.empty()) return;
+    const std::uintmax_t kDiskLimit = diskLimit_;
+    struct File {
+        std::filesystem::path path;
+        std::uintmax_t size;
+        std::filesystem::file_time_type used;
+    };
+    std::vector<File> files;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(diskDir_, ec)) {
+        if (!entry.is_regular_file(ec) || entry.path().extension() != ".raw") continue;
+        const std::uintmax_t size = entry.file_size(ec);
+        files.push_back({entry.path(), size, entry.last_write_time(ec)});
+        total += size;
+    }
+    if (total <= kDiskLimit) return;
+    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.used < b.used; });
+    for (const File& f : files) {
+        if (total <= kDiskLimit / 4 * 3) break;
+        if (std::filesystem::remove(f.path, ec)) total -= f.size;
+    }
+}
+
 void SdlRasterCache::Work() {
+    Prune();
     for (;;) {
         uint64_t key = 0;
         Sprite sprite = nullptr;
@@ -321,6 +351,7 @@ SDL_Surface* SdlRasterCache::Rasterise(Sprite sprite, int height, bool& opaque, 
     SDL_Surface* argb = nullptr;
     if (!file.empty() && LoadFromDisk(file, w, h, argb, opaque)) {
         ++diskHits_;
+        utimensat(AT_FDCWD, file.c_str(), nullptr, 0);  // used now: kept longest when the folder is pruned
         return argb;
     }
     SDL_Surface* surface = nullptr;

@@ -28,7 +28,10 @@ public:
     // `diskDir` empty: nothing kept on disk. `waitForPictures`: a picture not
     // ready when it is drawn is waited for (headless and scripted runs, so
     // every screenshot is complete); otherwise it is skipped until ready.
-    SdlRasterCache(SDL_Renderer* renderer, std::string diskDir, bool waitForPictures);
+    // Past `diskLimit` bytes on disk, the rasters used longest ago are removed
+    // when the cache starts.
+    SdlRasterCache(SDL_Renderer* renderer, std::string diskDir, bool waitForPictures,
+                   std::uintmax_t diskLimit = std::uintmax_t{256} << 20);
     ~SdlRasterCache();
     SdlRasterCache(const SdlRasterCache&) = delete;
     SdlRasterCache& operator=(const SdlRasterCache&) = delete;
@@ -72,6 +75,7 @@ private:
     Entry& Request(Sprite sprite, int height);
     SDL_Texture* MakeTexture(Entry& e);
     void Work();
+    void Prune();
     SDL_Surface* Rasterise(Sprite sprite, int height, bool& opaque, std::string& error);
     bool LoadFromDisk(const std::string& file, int w, int h, SDL_Surface*& out, bool& opaque);
     void SaveToDisk(const std::string& file, SDL_Surface* surface, bool opaque);
@@ -80,6 +84,7 @@ private:
     SDL_Renderer* renderer_;
     std::string diskDir_;
     bool wait_;
+    std::uintmax_t diskLimit_;
     std::unordered_map<uint64_t, Entry> entries_;  // guarded by mutex_ where the worker touches them
     std::unordered_map<Sprite, std::vector<int>> heights_;  // main thread only
     std::deque<uint64_t> queue_;
