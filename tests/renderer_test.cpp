@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/AssetLibrary.h"
+#include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/StdRandom.h"
@@ -95,6 +96,19 @@ TEST_F(Renderer, CroppedPictureShowsItsMiddleAndStretchedFillsTheSize) {
     EXPECT_EQ(At(0.1f), 0xff0000u);  // the left border now lies at x = 0..0.5
     renderer->enabled = false;
     EXPECT_EQ(At(0.1f), 0x000000u);
+}
+
+// A translucent panel over the scene blends as alpha blending should.
+TEST_F(Renderer, TranslucentPanelBlendsOverTheScene) {
+    SceneObject* panel = scene.CreateUi("panel");
+    scene.AddImage(panel).color = {1.0f, 0.0f, 0.0f, 0.25f};
+    scene.MainCamera().background = {0.0f, 0.0f, 1.0f, 1.0f};
+    const uint32_t c = At(0.0f);
+    EXPECT_NEAR(static_cast<int>((c >> 16) & 0xff), 64, 1);   // a quarter of the red
+    EXPECT_EQ((c >> 8) & 0xff, 0u);
+    EXPECT_NEAR(static_cast<int>(c & 0xff), 191, 1);           // three quarters of the blue
+    panel->SetActive(false);
+    EXPECT_EQ(At(0.0f), 0x0000ffu);
 }
 
 TEST(Fonts, EverySlovakLetterIsInBothFaces) {
