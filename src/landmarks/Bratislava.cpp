@@ -1,16 +1,9 @@
 #include "landmarks/Bratislava.h"
 
 #include "landmarks/LandmarkManifest.h"
+#include "landmarks/ProviderDraws.h"
 
 namespace tornelo {
-
-namespace {
-
-int RandomIndex(IRandom& random, const std::vector<Sprite>& sprites) {
-    return random.Range(0, static_cast<int>(sprites.size()));
-}
-
-}  // namespace
 
 Bratislava* Bratislava::Instance = nullptr;
 

@@ -1,21 +1,9 @@
 #include "landmarks/Nitra.h"
 
 #include "landmarks/LandmarkManifest.h"
+#include "landmarks/ProviderDraws.h"
 
 namespace tornelo {
-
-namespace {
-
-template <size_t N>
-int Pick(IRandom& random, const int (&values)[N]) {
-    return values[random.Range(0, static_cast<int>(N))];
-}
-
-int RandomIndex(IRandom& random, const std::vector<Sprite>& sprites) {
-    return random.Range(0, static_cast<int>(sprites.size()));
-}
-
-}  // namespace
 
 Nitra* Nitra::Instance = nullptr;
 

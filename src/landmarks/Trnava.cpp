@@ -1,22 +1,9 @@
 #include "landmarks/Trnava.h"
 
 #include "landmarks/LandmarkManifest.h"
+#include "landmarks/ProviderDraws.h"
 
 namespace tornelo {
-
-namespace {
-
-// The value at a random position of `values`.
-template <size_t N>
-int Pick(IRandom& random, const int (&values)[N]) {
-    return values[random.Range(0, static_cast<int>(N))];
-}
-
-int RandomIndex(IRandom& random, const std::vector<Sprite>& sprites) {
-    return random.Range(0, static_cast<int>(sprites.size()));
-}
-
-}  // namespace
 
 Trnava* Trnava::Instance = nullptr;
 
