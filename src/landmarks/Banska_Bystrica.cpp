@@ -101,23 +101,17 @@ Sprite Banska_Bystrica::GetRubble(Vec2 scale) { return scale.x > 2.5f ? rubble[0
 Sprite Banska_Bystrica::GetFlag() { return flags[RandomIndex(random_, flags)]; }
 
 bool Banska_Bystrica::LoadContent(AssetLibrary& assets, std::string& error) {
-    LandmarkManifest manifest;
-    if (!manifest.Load(assets, LandmarkManifest::LandmarkFolder(1), error)) return false;
-    Sprite newTop = nullptr, newMainBase = nullptr;
-    std::vector<Sprite> newRubble, newBaseParts, newUpParts, newComboParts, newFlags;
-    if (!manifest.TakeOne("top", newTop, error) || !manifest.TakeOne("mainBase", newMainBase, error) ||
-        !manifest.Take("rubble", 2, newRubble, error) || !manifest.Take("baseParts", 9, newBaseParts, error) ||
-        !manifest.Take("upParts", 6, newUpParts, error) || !manifest.Take("comboParts", 4, newComboParts, error) ||
-        !manifest.Take("flags", 1, newFlags, error))
-        return false;
-    top = newTop;
-    mainBase = newMainBase;
-    rubble = std::move(newRubble);
-    baseParts = std::move(newBaseParts);
-    upParts = std::move(newUpParts);
-    comboParts = std::move(newComboParts);
-    flags = std::move(newFlags);
-    return true;
+    return LandmarkManifest::Fill(assets, 1,
+                                  {
+                                      {"top", top},
+                                      {"mainBase", mainBase},
+                                      {"rubble", 2, rubble},
+                                      {"baseParts", 9, baseParts},
+                                      {"upParts", 6, upParts},
+                                      {"comboParts", 4, comboParts},
+                                      {"flags", 1, flags}
+                                  },
+                                  error);
 }
 
 }  // namespace tornelo

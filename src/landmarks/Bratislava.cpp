@@ -63,27 +63,19 @@ Sprite Bratislava::GetRubble(Vec2 scale) {
 Sprite Bratislava::GetFlag() { return flags[RandomIndex(random_, flags)]; }
 
 bool Bratislava::LoadContent(AssetLibrary& assets, std::string& error) {
-    LandmarkManifest manifest;
-    if (!manifest.Load(assets, LandmarkManifest::LandmarkFolder(2), error)) return false;
-    Sprite newTop = nullptr, newMainBase = nullptr;
-    std::vector<Sprite> newRubble, newBaseParts, newSecondBaseParts, newUpParts, newTowerParts, newComboParts,
-        newFlags;
-    if (!manifest.TakeOne("top", newTop, error) || !manifest.TakeOne("mainBase", newMainBase, error) ||
-        !manifest.Take("rubble", 4, newRubble, error) || !manifest.Take("baseParts", 3, newBaseParts, error) ||
-        !manifest.Take("secondBaseParts", 2, newSecondBaseParts, error) ||
-        !manifest.Take("upParts", 1, newUpParts, error) || !manifest.Take("towerParts", 1, newTowerParts, error) ||
-        !manifest.Take("comboParts", 4, newComboParts, error) || !manifest.Take("flags", 1, newFlags, error))
-        return false;
-    top = newTop;
-    mainBase = newMainBase;
-    rubble = std::move(newRubble);
-    baseParts = std::move(newBaseParts);
-    secondBaseParts = std::move(newSecondBaseParts);
-    upParts = std::move(newUpParts);
-    towerParts = std::move(newTowerParts);
-    comboParts = std::move(newComboParts);
-    flags = std::move(newFlags);
-    return true;
+    return LandmarkManifest::Fill(assets, 2,
+                                  {
+                                      {"top", top},
+                                      {"mainBase", mainBase},
+                                      {"rubble", 4, rubble},
+                                      {"baseParts", 3, baseParts},
+                                      {"secondBaseParts", 2, secondBaseParts},
+                                      {"upParts", 1, upParts},
+                                      {"towerParts", 1, towerParts},
+                                      {"comboParts", 4, comboParts},
+                                      {"flags", 1, flags}
+                                  },
+                                  error);
 }
 
 }  // namespace tornelo

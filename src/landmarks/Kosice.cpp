@@ -55,21 +55,16 @@ Sprite Kosice::GetSpriteSpawn(Vec2 /*scale*/) {
 Sprite Kosice::GetRubble(Vec2 /*scale*/) { return rubble; }
 
 bool Kosice::LoadContent(AssetLibrary& assets, std::string& error) {
-    LandmarkManifest manifest;
-    if (!manifest.Load(assets, LandmarkManifest::LandmarkFolder(6), error)) return false;
-    Sprite newTop = nullptr, newMainBase = nullptr, newRubble = nullptr, newFlag = nullptr;
-    std::vector<Sprite> newBaseParts, newComboParts;
-    if (!manifest.TakeOne("top", newTop, error) || !manifest.TakeOne("mainBase", newMainBase, error) ||
-        !manifest.TakeOne("rubble", newRubble, error) || !manifest.Take("baseParts", 13, newBaseParts, error) ||
-        !manifest.Take("comboParts", 4, newComboParts, error) || !manifest.TakeOne("flag", newFlag, error))
-        return false;
-    top = newTop;
-    mainBase = newMainBase;
-    rubble = newRubble;
-    baseParts = std::move(newBaseParts);
-    comboParts = std::move(newComboParts);
-    flag = newFlag;
-    return true;
+    return LandmarkManifest::Fill(assets, 6,
+                                  {
+                                      {"top", top},
+                                      {"mainBase", mainBase},
+                                      {"rubble", rubble},
+                                      {"baseParts", 13, baseParts},
+                                      {"comboParts", 4, comboParts},
+                                      {"flag", flag}
+                                  },
+                                  error);
 }
 
 }  // namespace tornelo

@@ -151,4 +151,30 @@ bool LandmarkManifest::TakeOne(const std::string& name, Sprite& out, std::string
     return true;
 }
 
+bool LandmarkManifest::Fill(AssetLibrary& library, int index, std::initializer_list<Field> fields,
+                            std::string& error) {
+    LandmarkManifest manifest;
+    if (!manifest.Load(library, LandmarkFolder(index), error)) return false;
+    // Everything is checked before anything is changed.
+    std::vector<std::vector<Sprite>> taken(fields.size());
+    size_t i = 0;
+    for (const Field& f : fields) {
+        std::vector<Sprite>& out = taken[i++];
+        if (f.one) {
+            Sprite sprite = nullptr;
+            if (!manifest.TakeOne(f.section, sprite, error)) return false;
+            out.push_back(sprite);
+        } else if (!manifest.Take(f.section, f.minCount, out, error)) {
+            return false;
+        }
+    }
+    i = 0;
+    for (const Field& f : fields) {
+        std::vector<Sprite>& out = taken[i++];
+        if (f.one) *f.one = out.front();
+        else *f.many = std::move(out);
+    }
+    return true;
+}
+
 }  // namespace tornelo

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +41,21 @@ public:
               std::string& error) const;
     // `out` = the one picture of section `name`, which must hold exactly one.
     bool TakeOne(const std::string& name, Sprite& out, std::string& error) const;
+
+    // One provider field to fill: a single picture (its section holds exactly
+    // one) or an array (its section holds at least `minCount`).
+    struct Field {
+        Field(const char* section, Sprite& one) : section(section), one(&one) {}
+        Field(const char* section, std::size_t minCount, std::vector<Sprite>& many)
+            : section(section), minCount(minCount), many(&many) {}
+        const char* section;
+        std::size_t minCount = 1;
+        Sprite* one = nullptr;
+        std::vector<Sprite>* many = nullptr;
+    };
+    // Loads landmark `index`'s manifest and fills every field from it. On any
+    // fault: false, one line in `error`, and no field is changed.
+    static bool Fill(AssetLibrary& library, int index, std::initializer_list<Field> fields, std::string& error);
 
     // The asset folder of landmark 0 to 7 ("trnava" … "oravsky_hrad"); empty
     // for any other index.

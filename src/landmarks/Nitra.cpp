@@ -94,23 +94,17 @@ Sprite Nitra::GetRubble(Vec2 /*scale*/) { return rubble; }
 Sprite Nitra::GetFlag() { return flags[RandomIndex(random_, flags)]; }
 
 bool Nitra::LoadContent(AssetLibrary& assets, std::string& error) {
-    LandmarkManifest manifest;
-    if (!manifest.Load(assets, LandmarkManifest::LandmarkFolder(4), error)) return false;
-    Sprite newTop = nullptr, newMainBase = nullptr, newRubble = nullptr;
-    std::vector<Sprite> newBaseParts, newUpParts, newComboParts, newFlags;
-    if (!manifest.TakeOne("top", newTop, error) || !manifest.TakeOne("mainBase", newMainBase, error) ||
-        !manifest.TakeOne("rubble", newRubble, error) || !manifest.Take("baseParts", 9, newBaseParts, error) ||
-        !manifest.Take("upParts", 3, newUpParts, error) || !manifest.Take("comboParts", 4, newComboParts, error) ||
-        !manifest.Take("flags", 1, newFlags, error))
-        return false;
-    top = newTop;
-    mainBase = newMainBase;
-    rubble = newRubble;
-    baseParts = std::move(newBaseParts);
-    upParts = std::move(newUpParts);
-    comboParts = std::move(newComboParts);
-    flags = std::move(newFlags);
-    return true;
+    return LandmarkManifest::Fill(assets, 4,
+                                  {
+                                      {"top", top},
+                                      {"mainBase", mainBase},
+                                      {"rubble", rubble},
+                                      {"baseParts", 9, baseParts},
+                                      {"upParts", 3, upParts},
+                                      {"comboParts", 4, comboParts},
+                                      {"flags", 1, flags}
+                                  },
+                                  error);
 }
 
 }  // namespace tornelo

@@ -38,23 +38,17 @@ Sprite Oravsky_Hrad::GetRubble(Vec2 scale) {
 }
 
 bool Oravsky_Hrad::LoadContent(AssetLibrary& assets, std::string& error) {
-    LandmarkManifest manifest;
-    if (!manifest.Load(assets, LandmarkManifest::LandmarkFolder(7), error)) return false;
-    Sprite newTop = nullptr, newMainBase = nullptr, newFlag = nullptr;
-    std::vector<Sprite> newRubble, newBaseParts, newUpParts, newComboParts;
-    if (!manifest.TakeOne("top", newTop, error) || !manifest.TakeOne("mainBase", newMainBase, error) ||
-        !manifest.Take("rubble", 2, newRubble, error) || !manifest.Take("baseParts", 14, newBaseParts, error) ||
-        !manifest.Take("upParts", 1, newUpParts, error) || !manifest.Take("comboParts", 4, newComboParts, error) ||
-        !manifest.TakeOne("flag", newFlag, error))
-        return false;
-    top = newTop;
-    mainBase = newMainBase;
-    rubble = std::move(newRubble);
-    baseParts = std::move(newBaseParts);
-    upParts = std::move(newUpParts);
-    comboParts = std::move(newComboParts);
-    flag = newFlag;
-    return true;
+    return LandmarkManifest::Fill(assets, 7,
+                                  {
+                                      {"top", top},
+                                      {"mainBase", mainBase},
+                                      {"rubble", 2, rubble},
+                                      {"baseParts", 14, baseParts},
+                                      {"upParts", 1, upParts},
+                                      {"comboParts", 4, comboParts},
+                                      {"flag", flag}
+                                  },
+                                  error);
 }
 
 }  // namespace tornelo

@@ -102,23 +102,17 @@ Sprite Presov::GetRubble(Vec2 /*scale*/) { return rubble; }
 Sprite Presov::GetFlag() { return flags[RandomIndex(random_, flags)]; }
 
 bool Presov::LoadContent(AssetLibrary& assets, std::string& error) {
-    LandmarkManifest manifest;
-    if (!manifest.Load(assets, LandmarkManifest::LandmarkFolder(5), error)) return false;
-    Sprite newTop = nullptr, newMainBase = nullptr, newRubble = nullptr;
-    std::vector<Sprite> newBaseParts, newUpParts, newComboParts, newFlags;
-    if (!manifest.TakeOne("top", newTop, error) || !manifest.TakeOne("mainBase", newMainBase, error) ||
-        !manifest.TakeOne("rubble", newRubble, error) || !manifest.Take("baseParts", 10, newBaseParts, error) ||
-        !manifest.Take("upParts", 8, newUpParts, error) || !manifest.Take("comboParts", 4, newComboParts, error) ||
-        !manifest.Take("flags", 1, newFlags, error))
-        return false;
-    top = newTop;
-    mainBase = newMainBase;
-    rubble = newRubble;
-    baseParts = std::move(newBaseParts);
-    upParts = std::move(newUpParts);
-    comboParts = std::move(newComboParts);
-    flags = std::move(newFlags);
-    return true;
+    return LandmarkManifest::Fill(assets, 5,
+                                  {
+                                      {"top", top},
+                                      {"mainBase", mainBase},
+                                      {"rubble", rubble},
+                                      {"baseParts", 10, baseParts},
+                                      {"upParts", 8, upParts},
+                                      {"comboParts", 4, comboParts},
+                                      {"flags", 1, flags}
+                                  },
+                                  error);
 }
 
 }  // namespace tornelo
