@@ -56,7 +56,8 @@ protected:
         std::vector<uint32_t> pixels(kW * kH);
         EXPECT_TRUE(engine.ReadPixels(pixels.data(), kW * 4));
         const int x = static_cast<int>(kW / 2 + worldX * (kH / 4.0f));
-        return pixels[(kH / 2) * kW + x] & 0xffffff;
+        EXPECT_TRUE(x >= 0 && x < kW) << "x = " << worldX << " is off the screen";
+        return x >= 0 && x < kW ? pixels[(kH / 2) * kW + x] & 0xffffff : 0;
     }
 
     std::string dir;
@@ -96,6 +97,29 @@ TEST_F(Renderer, CroppedPictureShowsItsMiddleAndStretchedFillsTheSize) {
     EXPECT_EQ(At(0.1f), 0xff0000u);  // the left border now lies at x = 0..0.5
     renderer->enabled = false;
     EXPECT_EQ(At(0.1f), 0x000000u);
+}
+
+// A picture drawn far taller than it can be rasterised (the sky) shows the
+// right part wherever the camera looks, in the first frames (a scaled copy)
+// and once its tiles are made.
+TEST_F(Renderer, TallPictureShowsTheRightPartAtEveryHeight) {
+    std::ofstream(dir + "/tall.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 1000\">"
+                                        "<rect x=\"0\" y=\"0\" width=\"100\" height=\"500\" fill=\"#ff0000\"/>"
+                                        "<rect x=\"0\" y=\"500\" width=\"100\" height=\"500\" fill=\"#0000ff\"/></svg>";
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("tall.svg", SpriteDrawMode::Stretch);
+    ASSERT_NE(renderer->sprite, nullptr);
+    renderer->drawSize = {1, 100};  // 18,000 pixels high at this camera
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        scene.MainCamera().position = {0, 25, -10};
+        EXPECT_EQ(At(0.0f), 0xff0000u);
+        scene.MainCamera().position = {0, -25, -10};
+        EXPECT_EQ(At(0.0f), 0x0000ffu);
+        scene.MainCamera().position = {0, 0.5f, -10};
+        EXPECT_EQ(At(0.0f), 0xff0000u);  // just above the middle
+        EXPECT_EQ(At(0.8f), 0x000000u);  // beside the picture
+    }
 }
 
 // A translucent panel over the scene blends as alpha blending should.
