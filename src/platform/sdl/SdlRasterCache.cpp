@@ -22,7 +22,14 @@ namespace {
 constexpr int kMaxHeight = 2048;
 constexpr int kMaxWidth = 4096;
 constexpr int kMaxVariants = 4;
-constexpr int kMaxWorkers = 4;
+constexpr int kMaxWorkers = 8;
+// A picture of a million pixels or more (a town's surroundings, the hills) is
+// rasterised in strips of about 256 rows, at most eight, by several workers at
+// once. The strips follow from the raster's size alone, so a picture comes out
+// the same on every machine whatever its number of cores.
+constexpr long kStripMinPixels = 1L << 20;
+constexpr int kStripRows = 256;
+constexpr int kMaxStrips = 8;
 // A raster of 256 KB or more not drawn for three seconds (at 60 frames a
 // second) gives its texture back; it is looked for once a second.
 constexpr uint32_t kDropAfterFrames = 180;
@@ -56,6 +63,46 @@ bool AllOpaque(SDL_Surface* s) {
     return true;
 }
 
+// The content of an SVG picture whose outer element gives nothing but its size
+// (whole pixels, with a view box of that size from 0 0), as our pictures are:
+// such a picture can be rasterised a strip at a time. False for anything else.
+bool SvgContent(const std::string& text, std::string& inner, float& w0, float& h0) {
+    const size_t open = text.find("<svg");
+    if (open == std::string::npos || text.find_first_not_of(" \t\r\n") != open) return false;
+    const size_t close = text.find('>', open);
+    const size_t end = text.rfind("</svg>");
+    if (close == std::string::npos || end == std::string::npos || end < close || text[close - 1] == '/' ||
+        text.find_first_not_of(" \t\r\n", end + 6) != std::string::npos || text.find("<svg", close) != std::string::npos)
+        return false;
+    long width = -1, height = -1;
+    std::string viewBox;
+    for (size_t at = open + 4; at < close;) {
+        at = text.find_first_not_of(" \t\r\n", at);
+        if (at >= close) break;
+        const size_t eq = text.find('=', at);
+        if (eq >= close || eq + 1 >= close || text[eq + 1] != '"') return false;
+        const size_t quote = text.find('"', eq + 2);
+        if (quote >= close) return false;
+        const std::string name = text.substr(at, eq - at), value = text.substr(eq + 2, quote - eq - 2);
+        at = quote + 1;
+        if (name == "width" || name == "height") {
+            if (value.empty() || value.size() > 5 || value.find_first_not_of("0123456789") != std::string::npos)
+                return false;
+            (name == "width" ? width : height) = std::stol(value);
+        } else if (name == "viewBox") {
+            viewBox = value;
+        } else if (name != "xmlns" && name != "xmlns:xlink" && name != "version") {
+            return false;
+        }
+    }
+    if (width <= 0 || height <= 0 || viewBox != "0 0 " + std::to_string(width) + " " + std::to_string(height))
+        return false;
+    w0 = static_cast<float>(width);
+    h0 = static_cast<float>(height);
+    inner = text.substr(close + 1, end - close - 1);
+    return true;
+}
+
 uint64_t Fnv(const std::string& text) {
     uint64_t h = 1469598103934665603ULL;
     for (unsigned char c : text) {
@@ -66,6 +113,20 @@ uint64_t Fnv(const std::string& text) {
 }
 
 }  // namespace
+
+// A large picture on its way in strips: each worker draws its strip's rows
+// straight into the picture's pixels.
+struct SdlRasterCache::Strips {
+    std::string inner;  // the picture's content, without its outer element
+    float scale = 1;    // from the picture's own size to the raster's
+    int w = 0, h = 0, count = 1;
+    int left = 0;  // strips not finished yet (guarded by mutex_)
+    bool failed = false;
+    Uint32* pixels = nullptr;        // the texture's own pixels, or `surface`'s
+    SDL_Surface* surface = nullptr;  // made for them when there is no texture to fill
+    std::string file;                // the copy on disk
+    int Row(int index) const { return static_cast<int>(static_cast<long>(h) * index / count); }
+};
 
 std::string SdlRasterCache::DefaultDiskDir() {
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/tornelo/pictures";
@@ -102,6 +163,7 @@ SdlRasterCache::~SdlRasterCache() {
     wake_.notify_all();
     for (std::thread& t : workers_) t.join();
     for (auto& [key, e] : entries_) {
+        if (e.strips && e.strips->surface) SDL_FreeSurface(e.strips->surface);
         if (e.surface) SDL_FreeSurface(e.surface);
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
@@ -132,13 +194,17 @@ int SdlRasterCache::ChooseHeight(Sprite sprite, int exact, bool& isNew) {
     return exact;
 }
 
-SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height) {
+SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height, bool prefetch) {
     const uint64_t key = Key(sprite, height);
     auto it = entries_.find(key);
-    if (it != entries_.end()) return it->second;
+    if (it != entries_.end()) {
+        if (!prefetch) it->second.prefetched = false;  // a frame draws it now
+        return it->second;
+    }
     Entry& e = entries_[key];
     e.sprite = sprite;
     e.height = height;
+    e.prefetched = prefetch;
     e.lastUsed = frame_;
     Queue(e, key);
     return e;
@@ -160,7 +226,7 @@ void SdlRasterCache::Queue(Entry& e, uint64_t key) {
             e.texture = nullptr;
         }
     }
-    queue_.push_back(key);
+    queue_.push_back({key, -1});
     ++pending_;
     wake_.notify_one();
 }
@@ -214,7 +280,7 @@ SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight) {
     bool isNew = false;
     const int height = ChooseHeight(sprite, exact, isNew);
     std::unique_lock<std::mutex> lock(mutex_);
-    Entry& e = Request(sprite, height);
+    Entry& e = Request(sprite, height, false);
     if (e.state == State::Dropped) {
         // Back from the disk copy at the size it had; waited for below, so
         // that a picture seen again never blinks.
@@ -227,10 +293,10 @@ SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight) {
         // Scripted and headless runs wait: every frame they draw is complete.
         const uint64_t key = Key(sprite, height);
         // Move it to the front, so the wait is for this picture alone.
-        auto at = std::find(queue_.begin(), queue_.end(), key);
+        auto at = std::find_if(queue_.begin(), queue_.end(), [&](const Task& t) { return t.key == key && t.strip < 0; });
         if (at != queue_.end()) {
             queue_.erase(at);
-            queue_.push_front(key);
+            queue_.push_front({key, -1});
             e.urgent = true;
         }
         finished_.wait(lock, [&] { return e.state != State::Queued; });
@@ -288,7 +354,7 @@ void SdlRasterCache::Prefetch(Sprite sprite, float pixelHeight) {
     bool isNew = false;
     const int height = ChooseHeight(sprite, exact, isNew);
     std::lock_guard<std::mutex> lock(mutex_);
-    Entry& e = Request(sprite, height);
+    Entry& e = Request(sprite, height, true);
     if (e.state == State::Dropped) {
         e.state = State::Queued;
         e.reload = true;
@@ -382,57 +448,143 @@ void SdlRasterCache::Prune() {
 void SdlRasterCache::Work(bool prunes) {
     if (prunes) Prune();
     for (;;) {
-        uint64_t key = 0;
+        Task task;
         Sprite sprite = nullptr;
         int height = 0;
         void* into = nullptr;
+        std::shared_ptr<Strips> strips;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
             if (stop_) return;
-            // A picture someone waits for first; else the largest, so that the
-            // longest to make are not left until last.
-            auto pick = queue_.begin();
-            if (!entries_.at(*pick).urgent) {
+            // The strips of a picture begun come first, then a picture someone
+            // waits for; else the largest that a frame has asked for, so that
+            // the longest to make are not left until last; pictures asked for
+            // ahead of time only after those.
+            auto pick = std::find_if(queue_.begin(), queue_.end(), [](const Task& t) { return t.strip >= 0; });
+            if (pick == queue_.end()) pick = std::find_if(queue_.begin(), queue_.end(), [&](const Task& t) { return entries_.at(t.key).urgent; });
+            if (pick == queue_.end()) {
                 long most = -1;
                 for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-                    const Entry& q = entries_.at(*it);
-                    if (q.urgent) {
-                        pick = it;
-                        break;
-                    }
+                    const Entry& q = entries_.at(it->key);
                     int w = 0, h = 0;
                     RasterSize(q.sprite, q.height, w, h);
-                    if (static_cast<long>(w) * h > most) {
-                        most = static_cast<long>(w) * h;
+                    const long size = static_cast<long>(w) * h + (q.prefetched ? 0 : 1L << 40);
+                    if (size > most) {
+                        most = size;
                         pick = it;
                     }
                 }
             }
-            key = *pick;
+            task = *pick;
             queue_.erase(pick);
-            const Entry& e = entries_.at(key);
+            const Entry& e = entries_.at(task.key);
             sprite = e.sprite;
             height = e.height;
             into = e.pixels;
+            strips = e.strips;
+        }
+        if (task.strip >= 0) {
+            FinishStrip(task.key, strips, RasteriseStrip(*strips, task.strip));
+            continue;
         }
         bool opaque = false;
         std::string error;
         bool filled = false;
-        SDL_Surface* surface = Rasterise(sprite, height, opaque, error, into, filled);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            Entry& e = entries_.at(key);
-            e.surface = surface;
-            e.opaque = opaque;
-            e.filled = filled;
-            e.state = surface || filled ? State::Done : State::Failed;
-            e.error = std::move(error);
-            if (surface || filled) finishedKeys_.push_back(key);
-            --pending_;
+        std::shared_ptr<Strips> split;
+        SDL_Surface* surface = Rasterise(sprite, height, opaque, error, into, filled, &split);
+        if (split) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                entries_.at(task.key).strips = split;
+                split->left = split->count;
+                for (int i = split->count - 1; i >= 1; --i) queue_.push_front({task.key, i});
+            }
+            wake_.notify_all();
+            FinishStrip(task.key, split, RasteriseStrip(*split, 0));
+            continue;
         }
-        finished_.notify_all();
+        Finish(task.key, surface, opaque, filled, std::move(error));
     }
+}
+
+void SdlRasterCache::Finish(uint64_t key, SDL_Surface* surface, bool opaque, bool filled, std::string error) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Entry& e = entries_.at(key);
+        e.surface = surface;
+        e.opaque = opaque;
+        e.filled = filled;
+        e.state = surface || filled ? State::Done : State::Failed;
+        e.error = std::move(error);
+        if (surface || filled) finishedKeys_.push_back(key);
+        --pending_;
+    }
+    finished_.notify_all();
+}
+
+bool SdlRasterCache::RasteriseStrip(const Strips& s, int index) {
+    const int top = s.Row(index), rows = s.Row(index + 1) - top;
+    // The picture's content under the scale SDL_image would give the whole
+    // picture, seen through a window onto this strip's rows.
+    char head[320];
+    std::snprintf(head, sizeof head,
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"%d\" "
+                  "height=\"%d\" viewBox=\"0 %d %d %d\"><g transform=\"scale(%.9g)\">",
+                  s.w, rows, top, s.w, rows, static_cast<double>(s.scale));
+    std::string text = head;
+    text += s.inner;
+    text += "</g></svg>";
+    SDL_Surface* raw = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
+        raw = IMG_LoadSizedSVG_RW(rw, s.w, rows);
+        SDL_RWclose(rw);
+    }
+    SDL_Surface* argb = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(raw);
+    const bool ok = argb && argb->w == s.w && argb->h == rows;
+    for (int y = 0; ok && y < rows; ++y)
+        std::memcpy(s.pixels + static_cast<size_t>(top + y) * s.w, static_cast<const Uint8*>(argb->pixels) + y * argb->pitch,
+                    static_cast<size_t>(s.w) * 4);
+    SDL_FreeSurface(argb);
+    return ok;
+}
+
+void SdlRasterCache::FinishStrip(uint64_t key, const std::shared_ptr<Strips>& s, bool ok) {
+    Sprite sprite = nullptr;
+    int height = 0;
+    void* into = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!ok) s->failed = true;
+        if (--s->left > 0) return;
+        // The last strip: the picture is whole.
+        Entry& e = entries_.at(key);
+        e.strips.reset();
+        sprite = e.sprite;
+        height = e.height;
+        into = e.pixels;
+    }
+    if (s->failed) {
+        // A strip that cannot be drawn: the picture is made whole instead,
+        // which names what is wrong with it.
+        SDL_FreeSurface(s->surface);
+        s->surface = nullptr;
+        bool opaque = false, filled = false;
+        std::string error;
+        SDL_Surface* surface = Rasterise(sprite, height, opaque, error, into, filled, nullptr);
+        Finish(key, surface, opaque, filled, std::move(error));
+        return;
+    }
+    SDL_Surface* view = s->surface ? s->surface
+                                   : SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->w * 4,
+                                                                        SDL_PIXELFORMAT_ARGB8888);
+    const bool opaque = view && AllOpaque(view);
+    if (view && !s->file.empty()) SaveToDisk(s->file, view, opaque);
+    if (!s->surface) SDL_FreeSurface(view);  // only the view: the pixels are the texture's
+    SDL_Surface* surface = s->surface;
+    s->surface = nullptr;
+    Finish(key, surface, opaque, surface == nullptr, {});
 }
 
 std::string SdlRasterCache::DiskFile(Sprite sprite, int w, int h) const {
@@ -512,7 +664,7 @@ void SdlRasterCache::SaveToDisk(const std::string& file, SDL_Surface* s, bool op
 }
 
 SDL_Surface* SdlRasterCache::Rasterise(Sprite sprite, int height, bool& opaque, std::string& error, void* into,
-                                       bool& filled) {
+                                       bool& filled, std::shared_ptr<Strips>* split) {
     filled = false;
     int w = 0, h = 0;
     RasterSize(sprite, height, w, h);
@@ -528,6 +680,36 @@ SDL_Surface* SdlRasterCache::Rasterise(Sprite sprite, int height, bool& opaque, 
         ++diskHits_;
         utimensat(AT_FDCWD, file.c_str(), nullptr, 0);  // used now: kept longest when the folder is pruned
         return argb;
+    }
+    if (split && IsSvg(sprite->path) && static_cast<long>(w) * h >= kStripMinPixels && h >= 2 * kStripRows) {
+        auto strips = std::make_shared<Strips>();
+        std::string text;
+        if (FILE* f = std::fopen(sprite->path.c_str(), "rb")) {
+            char buffer[65536];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+            std::fclose(f);
+        }
+        float w0 = 0, h0 = 0;
+        if (SvgContent(text, strips->inner, w0, h0)) {
+            // The scale and size SDL_image gives the whole picture.
+            const float scale = std::min(static_cast<float>(w) / w0, static_cast<float>(h) / h0);
+            if (static_cast<int>(std::ceil(w0 * scale)) == w && static_cast<int>(std::ceil(h0 * scale)) == h) {
+                strips->scale = scale;
+                strips->w = w;
+                strips->h = h;
+                strips->count = std::clamp((h + kStripRows - 1) / kStripRows, 2, kMaxStrips);
+                strips->file = file;
+                if (into) {
+                    strips->pixels = static_cast<Uint32*>(into);
+                } else if ((strips->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888))) {
+                    strips->pixels = static_cast<Uint32*>(strips->surface->pixels);
+                }
+                if (strips->pixels) {
+                    *split = std::move(strips);
+                    return nullptr;
+                }
+            }
+        }
     }
     SDL_Surface* surface = nullptr;
     if (IsSvg(sprite->path)) {

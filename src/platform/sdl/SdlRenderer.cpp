@@ -105,22 +105,27 @@ TTF_Font* SdlRenderer::Font(int px, bool bold) {
     return face;
 }
 
-void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit) {
+void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit, float drawnHeight) {
     bool& seen = seen_[sprite];
     if (seen || !library_) return;
     seen = true;
+    // Only a picture drawn at (nearly) its own size tells that its folder's
+    // pictures are drawn so: the hills, stretched over the sky, do not.
+    const float own = sprite->height / 100.0f * pixelsPerUnit;
+    if (std::fabs(drawnHeight - own) * 5.0f > own) return;
     const size_t slash = sprite->name.rfind('/');
     const std::string folder = sprite->name.substr(0, slash == std::string::npos ? 0 : slash + 1);
     // Every small picture of the folder at its own size: storeys, flags,
     // rubble and tops are drawn at (nearly) that size. Large pictures (skies,
     // surroundings) are left until they are drawn: they are few, and one of
-    // them is in use at a time.
+    // them is in use at a time. Pictures taller than the view are never drawn
+    // whole at their own size (the skies' source pictures): left out too.
     constexpr float kPrefetchPixels = 1.0e6f;
     library_->ForEach([&](Sprite other) {
         if (other->name.compare(0, folder.size(), folder) != 0 || other->name.find('/', folder.size()) != std::string::npos)
             return;
         const float h = other->height / 100.0f * pixelsPerUnit, w = other->width / 100.0f * pixelsPerUnit;
-        if (w * h > kPrefetchPixels) return;
+        if (w * h > kPrefetchPixels || h > world_.h) return;
         seen_[other] = true;
         rasters_.Prefetch(other, h);
     });
@@ -341,7 +346,7 @@ void SdlRenderer::DrawSprite(const SpriteRenderer& r) {
     if (cx + reach < world_.x || cx - reach > world_.x + world_.w || cy + reach < world_.y ||
         cy - reach > world_.y + world_.h)
         return;
-    PrefetchFolderOf(r.sprite, world_.ppu);
+    PrefetchFolderOf(r.sprite, world_.ppu, std::fabs(h));
     DrawPicture(r.sprite, cx, cy, std::fabs(w), std::fabs(h), -(obj.WorldRotation() + obj.animRotation), r.flipX,
                 Mul(r.color, obj.animColor));
 }

@@ -174,7 +174,9 @@ private:
     SDL_Surface* target_ = nullptr;
     bool firstFrame_ = true;
     std::string fontDir_;
-    void PrefetchFolderOf(Sprite sprite, float pixelsPerUnit);
+    // Asks ahead for the small pictures of the folder of `sprite`, drawn
+    // `drawnHeight` pixels high, at their own sizes.
+    void PrefetchFolderOf(Sprite sprite, float pixelsPerUnit, float drawnHeight);
     SdlRasterCache rasters_;
     const AssetLibrary* library_ = nullptr;
     std::unordered_map<Sprite, bool> seen_;
