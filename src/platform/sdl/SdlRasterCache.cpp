@@ -225,6 +225,7 @@ void SdlRasterCache::Queue(Entry& e, uint64_t key) {
             SDL_DestroyTexture(e.texture);
             e.texture = nullptr;
         }
+        e.texturePixels = e.pixels;
     }
     queue_.push_back({key, -1});
     ++pending_;
@@ -378,7 +379,7 @@ void SdlRasterCache::Collect() {
 void SdlRasterCache::DropUnused() {
     const int before = dropped_;
     for (auto& [key, e] : entries_) {
-        if (e.state != State::Done || !e.texture || e.pixels || e.surface || e.filled) continue;
+        if (e.state != State::Done || !e.texture || e.pixels || e.surface || e.filled || e.saving) continue;
         if (frame_ - e.lastUsed < kDropAfterFrames || diskDir_.empty() || !IsSvg(e.sprite->path)) continue;
         int w = 0, h = 0;
         SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
@@ -492,7 +493,8 @@ void SdlRasterCache::Work(bool prunes) {
         std::string error;
         bool filled = false;
         std::shared_ptr<Strips> split;
-        SDL_Surface* surface = Rasterise(sprite, height, opaque, error, into, filled, &split);
+        std::string saveTo;
+        SDL_Surface* surface = Rasterise(sprite, height, opaque, error, into, filled, &split, saveTo);
         if (split) {
             {
                 std::lock_guard<std::mutex> lock(mutex_);
@@ -504,14 +506,16 @@ void SdlRasterCache::Work(bool prunes) {
             FinishStrip(task.key, split, RasteriseStrip(*split, 0));
             continue;
         }
-        Finish(task.key, surface, opaque, filled, std::move(error));
+        Finish(task.key, surface, opaque, filled, std::move(error), saveTo);
     }
 }
 
-void SdlRasterCache::Finish(uint64_t key, SDL_Surface* surface, bool opaque, bool filled, std::string error) {
+void SdlRasterCache::Finish(uint64_t key, SDL_Surface* surface, bool opaque, bool filled, std::string error,
+                            const std::string& saveTo) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         Entry& e = entries_.at(key);
+        e.saving = !saveTo.empty();
         e.surface = surface;
         e.opaque = opaque;
         e.filled = filled;
@@ -521,6 +525,24 @@ void SdlRasterCache::Finish(uint64_t key, SDL_Surface* surface, bool opaque, boo
         --pending_;
     }
     finished_.notify_all();
+    if (saveTo.empty()) return;
+    // The picture is drawn from now on; its copy for the next start is
+    // packed after that, from the texture's own pixels (which stay while it
+    // is being saved).
+    int w = 0, h = 0;
+    void* pixels = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const Entry& e = entries_.at(key);
+        RasterSize(e.sprite, e.height, w, h);
+        pixels = e.texturePixels;
+    }
+    if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888)) {
+        SaveToDisk(saveTo, view, opaque);
+        SDL_FreeSurface(view);
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    entries_.at(key).saving = false;
 }
 
 bool SdlRasterCache::RasteriseStrip(const Strips& s, int index) {
@@ -572,19 +594,24 @@ void SdlRasterCache::FinishStrip(uint64_t key, const std::shared_ptr<Strips>& s,
         s->surface = nullptr;
         bool opaque = false, filled = false;
         std::string error;
-        SDL_Surface* surface = Rasterise(sprite, height, opaque, error, into, filled, nullptr);
-        Finish(key, surface, opaque, filled, std::move(error));
+        std::string saveTo;
+        SDL_Surface* surface = Rasterise(sprite, height, opaque, error, into, filled, nullptr, saveTo);
+        Finish(key, surface, opaque, filled, std::move(error), saveTo);
         return;
     }
-    SDL_Surface* view = s->surface ? s->surface
-                                   : SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->w * 4,
-                                                                        SDL_PIXELFORMAT_ARGB8888);
-    const bool opaque = view && AllOpaque(view);
-    if (view && !s->file.empty()) SaveToDisk(s->file, view, opaque);
-    if (!s->surface) SDL_FreeSurface(view);  // only the view: the pixels are the texture's
     SDL_Surface* surface = s->surface;
     s->surface = nullptr;
-    Finish(key, surface, opaque, surface == nullptr, {});
+    if (surface) {
+        // No texture to fill: the surface goes to the main thread, saved first.
+        const bool opaque = AllOpaque(surface);
+        if (!s->file.empty()) SaveToDisk(s->file, surface, opaque);
+        Finish(key, surface, opaque, false, {}, {});
+        return;
+    }
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->w * 4, SDL_PIXELFORMAT_ARGB8888);
+    const bool opaque = view && AllOpaque(view);
+    SDL_FreeSurface(view);  // only the view: the pixels are the texture's
+    Finish(key, nullptr, opaque, true, {}, s->file);
 }
 
 std::string SdlRasterCache::DiskFile(Sprite sprite, int w, int h) const {
@@ -664,7 +691,7 @@ void SdlRasterCache::SaveToDisk(const std::string& file, SDL_Surface* s, bool op
 }
 
 SDL_Surface* SdlRasterCache::Rasterise(Sprite sprite, int height, bool& opaque, std::string& error, void* into,
-                                       bool& filled, std::shared_ptr<Strips>* split) {
+                                       bool& filled, std::shared_ptr<Strips>* split, std::string& saveTo) {
     filled = false;
     int w = 0, h = 0;
     RasterSize(sprite, height, w, h);
@@ -731,15 +758,16 @@ SDL_Surface* SdlRasterCache::Rasterise(Sprite sprite, int height, bool& opaque, 
         return nullptr;
     }
     opaque = AllOpaque(argb);
-    if (!file.empty()) SaveToDisk(file, argb, opaque);
     if (into && argb->w == w && argb->h == h) {
         for (int y = 0; y < h; ++y)
             std::memcpy(static_cast<Uint8*>(into) + static_cast<size_t>(y) * w * 4,
                         static_cast<const Uint8*>(argb->pixels) + y * argb->pitch, static_cast<size_t>(w) * 4);
         SDL_FreeSurface(argb);
         filled = true;
+        saveTo = file;  // saved once the picture is handed over
         return nullptr;
     }
+    if (!file.empty()) SaveToDisk(file, argb, opaque);
     return argb;
 }
 

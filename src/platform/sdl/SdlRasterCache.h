@@ -81,6 +81,8 @@ private:
         bool opaque = false;
         bool urgent = false;  // the main thread waits for it
         void* pixels = nullptr;  // the texture's pixels, for the worker to fill
+        void* texturePixels = nullptr;  // the same, kept while the worker saves them
+        bool saving = false;            // being packed for the disk: the texture stays
         bool filled = false;     // filled by the worker, blend not yet set
         SDL_Texture* texture = nullptr;
         std::string error;
@@ -113,14 +115,16 @@ private:
     // With `split` (a picture not on disk that is worth it), a large SVG is
     // not rasterised but prepared for strips (returned in `split`).
     SDL_Surface* Rasterise(Sprite sprite, int height, bool& opaque, std::string& error, void* into, bool& filled,
-                           std::shared_ptr<Strips>* split);
+                           std::shared_ptr<Strips>* split, std::string& saveTo);
     // Rasterises strip `index` into its rows; false when it cannot be drawn.
     static bool RasteriseStrip(const Strips& strips, int index);
     // Called by the worker that finished a strip of picture `key`: the last
     // one completes the picture (or rasterises it whole when a strip failed).
     void FinishStrip(uint64_t key, const std::shared_ptr<Strips>& strips, bool ok);
     // Takes a finished picture into its entry and tells whoever waits.
-    void Finish(uint64_t key, SDL_Surface* surface, bool opaque, bool filled, std::string error);
+    // `saveTo`: the disk copy is then packed from the texture's pixels.
+    void Finish(uint64_t key, SDL_Surface* surface, bool opaque, bool filled, std::string error,
+                const std::string& saveTo);
     bool LoadFromDisk(const std::string& file, int w, int h, SDL_Surface*& out, bool& opaque, void* into);
     void SaveToDisk(const std::string& file, SDL_Surface* surface, bool opaque);
     std::string DiskFile(Sprite sprite, int w, int h) const;
