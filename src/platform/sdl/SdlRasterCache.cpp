@@ -24,11 +24,11 @@ constexpr int kMaxWidth = 4096;
 constexpr int kMaxVariants = 4;
 constexpr int kMaxWorkers = 8;
 // A picture of a million pixels or more (a town's surroundings, the hills) is
-// rasterised in strips of about 256 rows, at most eight, by several workers at
+// rasterised in strips of about 128 rows, at most eight, by several workers at
 // once. The strips follow from the raster's size alone, so a picture comes out
 // the same on every machine whatever its number of cores.
 constexpr long kStripMinPixels = 1L << 20;
-constexpr int kStripRows = 256;
+constexpr int kStripRows = 128;
 constexpr int kMaxStrips = 8;
 // A raster of 256 KB or more not drawn for three seconds (at 60 frames a
 // second) gives its texture back; it is looked for once a second.
@@ -194,7 +194,8 @@ int SdlRasterCache::ChooseHeight(Sprite sprite, int exact, bool& isNew) {
     return exact;
 }
 
-SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height, bool prefetch) {
+SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height, bool prefetch,
+                                               std::unique_lock<std::mutex>& lock) {
     const uint64_t key = Key(sprite, height);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
@@ -206,17 +207,21 @@ SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height, bool p
     e.height = height;
     e.prefetched = prefetch;
     e.lastUsed = frame_;
-    Queue(e, key);
+    Queue(e, key, lock);
     return e;
 }
 
-void SdlRasterCache::Queue(Entry& e, uint64_t key) {
+void SdlRasterCache::Queue(Entry& e, uint64_t key, std::unique_lock<std::mutex>& lock) {
     if (lockable_ && IsSvg(e.sprite->path)) {
         // The texture first, so that the worker fills its pixels directly
         // (the software renderer's textures are plain memory, untouched by
         // anyone until the picture is done).
         int w = 0, h = 0;
         RasterSize(e.sprite, e.height, w, h);
+        // Made with the workers free to go on: SDL clears a new texture,
+        // which takes milliseconds for a large one. The entry is not queued
+        // yet, so no worker looks at it meanwhile.
+        lock.unlock();
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         int pitch = 0;
         if (e.texture && (SDL_LockTexture(e.texture, nullptr, &e.pixels, &pitch) != 0 || pitch != w * 4)) e.pixels = nullptr;
@@ -226,6 +231,7 @@ void SdlRasterCache::Queue(Entry& e, uint64_t key) {
             e.texture = nullptr;
         }
         e.texturePixels = e.pixels;
+        lock.lock();
     }
     queue_.push_back({key, -1});
     ++pending_;
@@ -281,13 +287,13 @@ SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight) {
     bool isNew = false;
     const int height = ChooseHeight(sprite, exact, isNew);
     std::unique_lock<std::mutex> lock(mutex_);
-    Entry& e = Request(sprite, height, false);
+    Entry& e = Request(sprite, height, false, lock);
     if (e.state == State::Dropped) {
         // Back from the disk copy at the size it had; waited for below, so
         // that a picture seen again never blinks.
         e.state = State::Queued;
         e.reload = true;
-        Queue(e, Key(sprite, height));
+        Queue(e, Key(sprite, height), lock);
     }
     if (requestOnly_) return nullptr;
     if (e.state == State::Queued && (wait_ || e.reload)) {
@@ -354,12 +360,12 @@ void SdlRasterCache::Prefetch(Sprite sprite, float pixelHeight) {
     const int exact = static_cast<int>(std::lround(std::clamp(pixelHeight, 1.0f, static_cast<float>(kMaxHeight))));
     bool isNew = false;
     const int height = ChooseHeight(sprite, exact, isNew);
-    std::lock_guard<std::mutex> lock(mutex_);
-    Entry& e = Request(sprite, height, true);
+    std::unique_lock<std::mutex> lock(mutex_);
+    Entry& e = Request(sprite, height, true, lock);
     if (e.state == State::Dropped) {
         e.state = State::Queued;
         e.reload = true;
-        Queue(e, Key(sprite, height));
+        Queue(e, Key(sprite, height), lock);
     }
 }
 
@@ -458,23 +464,19 @@ void SdlRasterCache::Work(bool prunes) {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
             if (stop_) return;
-            // The strips of a picture begun come first, then a picture someone
-            // waits for; else the largest that a frame has asked for, so that
-            // the longest to make are not left until last; pictures asked for
-            // ahead of time only after those.
-            auto pick = std::find_if(queue_.begin(), queue_.end(), [](const Task& t) { return t.strip >= 0; });
-            if (pick == queue_.end()) pick = std::find_if(queue_.begin(), queue_.end(), [&](const Task& t) { return entries_.at(t.key).urgent; });
-            if (pick == queue_.end()) {
-                long most = -1;
-                for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-                    const Entry& q = entries_.at(it->key);
-                    int w = 0, h = 0;
-                    RasterSize(q.sprite, q.height, w, h);
-                    const long size = static_cast<long>(w) * h + (q.prefetched ? 0 : 1L << 40);
-                    if (size > most) {
-                        most = size;
-                        pick = it;
-                    }
+            // A picture someone waits for first (and its strips); else the
+            // longest to make of what frames have asked for, so that the
+            // longest are not left until last; pictures asked for ahead of
+            // time after those.
+            auto pick = queue_.begin();
+            double most = -1;
+            for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+                Entry& q = entries_.at(it->key);
+                const double work = Cost(q, it->strip);
+                const double rank = work + (q.urgent ? 4e30 : 0) + (q.prefetched ? 0 : 2e30);
+                if (rank > most) {
+                    most = rank;
+                    pick = it;
                 }
             }
             task = *pick;
@@ -508,6 +510,21 @@ void SdlRasterCache::Work(bool prunes) {
         }
         Finish(task.key, surface, opaque, filled, std::move(error), saveTo);
     }
+}
+
+double SdlRasterCache::Cost(Entry& e, int strip) {
+    if (e.cost == 0) {
+        // About how long the picture takes: its pixels times the size of its
+        // file, which grows with its shapes (each shape costs every row of
+        // the raster).
+        int w = 0, h = 0;
+        RasterSize(e.sprite, e.height, w, h);
+        struct stat st {};
+        const double bytes = stat(e.sprite->path.c_str(), &st) == 0 ? static_cast<double>(st.st_size) : 1e4;
+        e.cost = static_cast<double>(w) * h * std::max(bytes, 1.0);
+    }
+    if (strip < 0 || !e.strips) return e.cost;
+    return e.cost * (e.strips->Row(strip + 1) - e.strips->Row(strip)) / std::max(1, e.strips->h);
 }
 
 void SdlRasterCache::Finish(uint64_t key, SDL_Surface* surface, bool opaque, bool filled, std::string error,

@@ -88,6 +88,7 @@ private:
         std::string error;
         uint32_t lastUsed = 0;  // the frame it was last drawn in
         bool reload = false;    // made again after a drop: drawn only once ready
+        double cost = 0;  // how long it takes to make, roughly (Cost)
         bool prefetched = false;  // asked for ahead of time only: made after what frames draw
         std::shared_ptr<Strips> strips;  // being rasterised in strips
     };
@@ -102,9 +103,10 @@ private:
     // Picks the raster height for a draw; false when an existing raster will do
     // (its height in `height`).
     int ChooseHeight(Sprite sprite, int exact, bool& isNew);
-    Entry& Request(Sprite sprite, int height, bool prefetch);
+    // Both with `lock` held; it is let go while a texture is made.
+    Entry& Request(Sprite sprite, int height, bool prefetch, std::unique_lock<std::mutex>& lock);
     // Queues `e` for the workers, with its texture made first where it can be filled in place.
-    void Queue(Entry& e, uint64_t key);
+    void Queue(Entry& e, uint64_t key, std::unique_lock<std::mutex>& lock);
     // Gives back the textures of SVG pictures not drawn for a while.
     void DropUnused();
     SDL_Texture* MakeTexture(Entry& e);
@@ -121,6 +123,9 @@ private:
     // Called by the worker that finished a strip of picture `key`: the last
     // one completes the picture (or rasterises it whole when a strip failed).
     void FinishStrip(uint64_t key, const std::shared_ptr<Strips>& strips, bool ok);
+    // How long a task of `e` takes to make, in a measure of its own: strip
+    // `strip`, or the whole picture (-1).
+    static double Cost(Entry& e, int strip);
     // Takes a finished picture into its entry and tells whoever waits.
     // `saveTo`: the disk copy is then packed from the texture's pixels.
     void Finish(uint64_t key, SDL_Surface* surface, bool opaque, bool filled, std::string error,
