@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlRasterCache.h"
 
+#include "platform/sdl/SdlMemory.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -374,6 +376,7 @@ void SdlRasterCache::Collect() {
     if (frame_ - dropChecked_ >= kDropCheckFrames) {
         dropChecked_ = frame_;
         DropUnused();
+        SdlMemory::Trim();  // the start's spare pages go back
     }
     for (uint64_t key : finishedKeys_) {
         auto it = entries_.find(key);
