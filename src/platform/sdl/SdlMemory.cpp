@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 namespace tornelo {
 
@@ -30,6 +31,7 @@ constexpr std::uint64_t kPooled = 0x6c6f6f70'6f6e7274ull;  // from the pool
 constexpr std::size_t kPoolBytes = std::size_t{64} << 20;
 constexpr std::size_t kGranule = std::size_t{64} << 10;
 constexpr int kGranules = static_cast<int>(kPoolBytes / kGranule);
+constexpr int kWarmGranules = static_cast<int>((std::size_t{32} << 20) / kGranule);
 
 struct Pool {
     char* base = nullptr;
@@ -133,7 +135,25 @@ bool SdlMemory::Install() {
     // Mapping and unmapping blocks stalls every thread taking a page fault
     // meanwhile (the picture workers); the pool's blocks need neither.
     void* pool = mmap(nullptr, kPoolBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (pool != MAP_FAILED) gPool.base = static_cast<char*>(pool);
+    if (pool == MAP_FAILED) return true;
+    gPool.base = static_cast<char*>(pool);
+    // While the game sets itself up (tens of milliseconds on one thread), a
+    // thread of its own takes the page faults of the pool's front, where the
+    // first frame's pictures go: SDL then clears a new texture at the speed
+    // of memory instead of faulting it in page by page on the frame's thread.
+    // A granule is taken for this like a block, so nothing in use is touched.
+    std::thread([] {
+        for (int i = 0; i < kWarmGranules; ++i) {
+            {
+                std::lock_guard<std::mutex> lock(gPool.mutex);
+                if (gPool.used[i] || gPool.held[i]) continue;
+                gPool.used[i] = gPool.held[i] = true;
+            }
+            std::memset(gPool.base + static_cast<std::size_t>(i) * kGranule, 0, kGranule);
+            std::lock_guard<std::mutex> lock(gPool.mutex);
+            gPool.used[i] = false;
+        }
+    }).detach();
     return true;
 }
 
