@@ -542,7 +542,7 @@ void SdlRasterCache::Finish(uint64_t key, SDL_Surface* surface, bool opaque, boo
         e.state = surface || filled ? State::Done : State::Failed;
         e.error = std::move(error);
         if (surface || filled) finishedKeys_.push_back(key);
-        --pending_;
+        if (saveTo.empty()) --pending_;  // else once saved: the cache is idle only then
     }
     finished_.notify_all();
     if (saveTo.empty()) return;
@@ -561,8 +561,12 @@ void SdlRasterCache::Finish(uint64_t key, SDL_Surface* surface, bool opaque, boo
         SaveToDisk(saveTo, view, opaque);
         SDL_FreeSurface(view);
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    entries_.at(key).saving = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        entries_.at(key).saving = false;
+        --pending_;
+    }
+    finished_.notify_all();
 }
 
 bool SdlRasterCache::RasteriseStrip(const Strips& s, int index) {
