@@ -563,6 +563,65 @@ TEST_F(Renderer, AGrowingPictureKeepsFewTilesAndDrawsThemFresh) {
     EXPECT_EQ(differing, 0u);
 }
 
+// A picture far wider than the view (the town's surroundings) keeps only the
+// columns its first second of draws showed; the frames look the same, and a
+// camera that moves to columns given up gets them back, drawn as a renderer
+// that never cut the picture draws them.
+TEST_F(Renderer, AWidePictureKeepsTheColumnsShownAndGetsTheRestBackWhenNeeded) {
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1000 200\">";
+    for (int i = 0; i < 20; ++i)
+        svg += "<rect x=\"" + std::to_string(i * 50) + "\" y=\"" + std::to_string(i * 5) + "\" width=\"50\" height=\"" +
+               std::to_string(200 - i * 5) + "\" fill=\"#" + "0123456789abcdef"[i % 16] + "0" + "fedcba9876543210"[i % 16] +
+               "08" + "0369cf"[i % 6] + "\"/>";
+    std::ofstream(dir + "/wide.svg") << svg << "</svg>";
+    EngineConfig config;
+    config.headless = true;
+    config.width = kW;
+    config.height = kH;
+    config.fontDir = TORNELO_FONT_DIR;
+    auto shot = [](SdlEngine& e, Scene& s) {
+        e.Render(s);
+        e.Renderer().CountFrame();
+        std::vector<uint32_t> pixels(kW * kH);
+        EXPECT_TRUE(e.ReadPixels(pixels.data(), kW * 4));
+        return pixels;
+    };
+    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        size_t n = 0;
+        for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("wide.svg", SpriteDrawMode::Crop);
+    ASSERT_NE(renderer->sprite, nullptr) << assets.Error();
+    renderer->drawSize = {30, 2};  // 10 x 2 units, repeated: a period of about 1800 x 360 pixels
+    std::string error;
+    {
+        config.pictureCacheDir = dir + "/cache";
+        SdlEngine cutting;
+        ASSERT_TRUE(cutting.Init(config, error)) << error;
+        const std::vector<uint32_t> first = shot(cutting, scene);
+        const size_t whole = cutting.Renderer().Memory().rasters;
+        EXPECT_GT(whole, 1700u * 340 * 4);
+        std::vector<uint32_t> later;
+        for (int frame = 0; frame < 70; ++frame) later = shot(cutting, scene);
+        EXPECT_LT(cutting.Renderer().Memory().rasters, whole / 2);  // the view shows 400 of 1780 columns
+        EXPECT_EQ(differing(later, first), 0u);
+        scene.MainCamera().position = {3.5f, 0, -10};  // columns given up
+        const std::vector<uint32_t> moved = shot(cutting, scene);
+        EXPECT_EQ(cutting.Renderer().Memory().rasters, whole);
+
+        config.pictureCacheDir.clear();
+        SdlEngine fresh;
+        ASSERT_TRUE(fresh.Init(config, error)) << error;
+        const std::vector<uint32_t> expected = shot(fresh, scene);
+        EXPECT_EQ(differing(moved, expected), 0u);
+        size_t ink = 0;
+        for (uint32_t p : expected) ink += p != expected[0];
+        EXPECT_GT(ink, 10000u);
+    }
+}
+
 // A label's text and a mirrored copy of a raster not drawn for three seconds
 // of frames are given back; drawn again, they show the same pixels.
 TEST_F(Renderer, AHiddenTextAndMirroredPictureAreGivenBackAndComeBackTheSame) {

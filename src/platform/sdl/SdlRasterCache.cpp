@@ -208,7 +208,84 @@ SDL_Texture* SdlRasterCache::MakeTexture(Entry& e) {
     return e.texture;
 }
 
-SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight) {
+SDL_Texture* SdlRasterCache::Give(Entry& e, int* left, int* fullWidth) {
+    SDL_Texture* t = MakeTexture(e);
+    if (left) *left = e.left;
+    if (fullWidth) *fullWidth = e.fullWidth;
+    return t;
+}
+
+SdlRasterCache::Entry* SdlRasterCache::EntryOf(SDL_Texture* texture) {
+    if (!texture) return nullptr;
+    for (auto& [key, e] : entries_)
+        if (e.texture == texture) return &e;
+    return nullptr;
+}
+
+bool SdlRasterCache::KeepColumns(SDL_Texture* texture, int x0, int x1) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry* e = EntryOf(texture);
+    if (!e || !lockable_ || diskDir_.empty() || !IsSvg(e->sprite->path) || e->state != State::Done || e->pixels ||
+        e->surface || e->filled || e->fullWidth != 0)
+        return false;
+    int w = 0, h = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || SDL_GetTextureBlendMode(texture, &blend) != 0)
+        return false;
+    x0 = std::max(0, x0);
+    x1 = std::min(w, x1);
+    if (x1 - x0 <= 0 || x1 - x0 >= w) return false;
+    SDL_Texture* kept = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, x1 - x0, h);
+    if (!kept) return false;
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    bool ok = SDL_LockTexture(texture, nullptr, &from, &fromPitch) == 0;
+    if (ok && SDL_LockTexture(kept, nullptr, &to, &toPitch) == 0) {
+        for (int y = 0; y < h; ++y)
+            std::memcpy(static_cast<Uint8*>(to) + static_cast<size_t>(y) * toPitch,
+                        static_cast<const Uint8*>(from) + static_cast<size_t>(y) * fromPitch + static_cast<size_t>(x0) * 4,
+                        static_cast<size_t>(x1 - x0) * 4);
+        SDL_UnlockTexture(kept);
+    } else {
+        ok = false;
+    }
+    if (from) SDL_UnlockTexture(texture);
+    if (!ok) {
+        SDL_DestroyTexture(kept);
+        return false;
+    }
+    SDL_SetTextureBlendMode(kept, blend);
+    if (auto it = mirrored_.find(texture); it != mirrored_.end()) {
+        if (it->second.copy) SDL_DestroyTexture(it->second.copy);
+        mirrored_.erase(it);
+    }
+    SDL_DestroyTexture(texture);
+    e->texture = kept;
+    e->left = x0;
+    e->fullWidth = w;
+    malloc_trim(0);
+    return true;
+}
+
+void SdlRasterCache::RestoreColumns(SDL_Texture* texture) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry* e = EntryOf(texture);
+    if (!e || e->fullWidth == 0 || e->state != State::Done) return;
+    if (auto it = mirrored_.find(texture); it != mirrored_.end()) {
+        if (it->second.copy) SDL_DestroyTexture(it->second.copy);
+        mirrored_.erase(it);
+    }
+    SDL_DestroyTexture(e->texture);
+    e->texture = nullptr;
+    e->left = 0;
+    e->fullWidth = 0;
+    e->state = State::Dropped;
+}
+
+SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight, int* left, int* fullWidth) {
+    if (left) *left = 0;
+    if (fullWidth) *fullWidth = 0;
     if (!sprite) return nullptr;
     const int exact = static_cast<int>(std::lround(std::clamp(pixelHeight, 1.0f, static_cast<float>(kMaxHeight))));
     bool isNew = false;
@@ -246,11 +323,11 @@ SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight) {
         // Not ready: a raster of another height stands in, if there is one.
         for (int h : heights_[sprite]) {
             auto it = entries_.find(Key(sprite, h));
-            if (it != entries_.end() && it->second.state == State::Done) return MakeTexture(it->second);
+            if (it != entries_.end() && it->second.state == State::Done) return Give(it->second, left, fullWidth);
         }
         return nullptr;
     }
-    return MakeTexture(e);
+    return Give(e, left, fullWidth);
 }
 
 SDL_Texture* SdlRasterCache::Mirrored(SDL_Texture* texture) {
@@ -329,6 +406,8 @@ void SdlRasterCache::DropUnused() {
         }
         SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
+        e.left = 0;
+        e.fullWidth = 0;
         e.state = State::Dropped;
         ++dropped_;
     }

@@ -376,7 +376,7 @@ void SdlRenderer::DrawBatch(const SpriteBatch& b) {
             continue;
         const Color c = Mul(in.tint, tint);
         if (b.nearestRaster) {
-            if (SDL_Texture* tex = rasters_.Texture(in.sprite, h)) {
+            if (SDL_Texture* tex = WholeTexture(in.sprite, h)) {
                 int tw = 0, th = 0;
                 SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
                 SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
@@ -499,13 +499,91 @@ void SdlRenderer::CopyVisible(SDL_Texture* tex, const SDL_Rect& src, const SDL_R
     SDL_RenderCopyF(renderer_, tex, &sub, &fdst);
 }
 
+SDL_Texture* SdlRenderer::WholeTexture(Sprite sprite, float h) {
+    int keptLeft = 0, fullW = 0;
+    SDL_Texture* tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+    if (tex && fullW != 0) {
+        rasters_.RestoreColumns(tex);
+        tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+    }
+    return fullW == 0 ? tex : nullptr;
+}
+
+// The raster columns a cropped, upright draw shows inside the view, with a
+// pixel more at each side for the smooth filter; false when none shows.
+bool SdlRenderer::ShownColumns(int rasterW, int th, float left, float top, float w, float h, int& a,
+                               int& b) const {
+    a = rasterW;
+    b = 0;
+    const float scale = h / static_cast<float>(th);
+    FillCentred(0, static_cast<float>(rasterW), scale, 0, w, [&](const Piece& piece) {
+        const int x0 = static_cast<int>(std::lround(left + piece.dstX)),
+                  x1 = static_cast<int>(std::lround(left + piece.dstX + piece.dstW));
+        const int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(top + h));
+        if (x1 <= x0 || y1 <= y0) return;
+        int srcW = std::max(1, static_cast<int>(std::lround(piece.srcW)));
+        if (th == y1 - y0 && std::abs(srcW - (x1 - x0)) <= 1) srcW = x1 - x0;
+        int srcX = static_cast<int>(std::lround(piece.srcX));
+        if (srcX + srcW > rasterW) srcX = std::max(0, rasterW - srcW);
+        const int vx0 = std::max(x0, view_.x), vx1 = std::min(x1, view_.x + view_.w);
+        if (vx1 <= vx0 || std::max(y0, view_.y) >= std::min(y1, view_.y + view_.h)) return;
+        const double sx = static_cast<double>(srcW) / (x1 - x0);
+        a = std::min(a, srcX + static_cast<int>(std::floor((vx0 - x0) * sx)) - 1);
+        b = std::max(b, srcX + static_cast<int>(std::ceil((vx1 - x0) * sx)) + 1);
+    });
+    a = std::max(a, 0);
+    b = std::min(b, rasterW);
+    return b > a;
+}
+
 void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float h, float angle, bool flip,
                               Color tint) {
     if (w < 0.5f || h < 0.5f || tint.a <= 0.0f) return;
-    SDL_Texture* tex = rasters_.Texture(sprite, h);
+    int keptLeft = 0, fullW = 0;
+    SDL_Texture* tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
     if (!tex) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    {
+        // A raster far wider than what the view shows of it (the town's
+        // surroundings, the hills) keeps only the columns shown in its first
+        // second of draws, with a margin; a draw that needs more gets it back
+        // whole.
+        const float left = cx - w * 0.5f, top = cy - h * 0.5f;
+        const bool croppable = sprite->mode == SpriteDrawMode::Crop && std::fabs(angle) < 0.01f && !flip;
+        int a = 0, b = 0;
+        const bool shows = croppable && ShownColumns(fullW ? fullW : tw, th, left, top, w, h, a, b);
+        if (fullW != 0 && (!croppable || (shows && (a < keptLeft || b > keptLeft + tw)))) {
+            rasters_.RestoreColumns(tex);
+            tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+            if (!tex || fullW != 0) return;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        }
+        if (fullW == 0 && shows && static_cast<long>(tw) * th * 4 >= kNarrowMinBytes) {
+            WideRaster* slot = &wide_[0];
+            for (WideRaster& r : wide_) {
+                if (r.texture == tex && r.sprite == sprite && r.height == th) {
+                    slot = &r;
+                    break;
+                }
+                if (r.lastDrawn < slot->lastDrawn) slot = &r;
+            }
+            if (slot->texture != tex || slot->sprite != sprite || slot->height != th)
+                *slot = WideRaster{tex, sprite, th, a, b, frames_, frames_};
+            slot->a = std::min(slot->a, a);
+            slot->b = std::max(slot->b, b);
+            slot->lastDrawn = frames_;
+            const int x0 = std::max(0, slot->a - kNarrowMargin), x1 = std::min(tw, slot->b + kNarrowMargin);
+            if (frames_ - slot->since >= 60 && (x1 - x0) * 4 <= tw * 3 && rasters_.KeepColumns(tex, x0, x1)) {
+                *slot = WideRaster{};
+                tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+                if (!tex) return;
+                SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            }
+        }
+    }
+    // The pieces below are cut from the whole raster's columns.
+    if (fullW != 0) tw = fullW;
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     const float left = cx - w * 0.5f, top = cy - h * 0.5f;
@@ -541,6 +619,9 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
                 src.x = std::max(0, tw - src.x - src.w);  // the same columns in the mirrored raster
                 from = mirrored;
             }
+            // Only columns from keptLeft on may be kept: what lies beyond
+            // them lies outside the view, and the copy cuts it away.
+            src.x -= keptLeft;
             CopyVisible(from, src, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
             return;
         }
@@ -724,7 +805,7 @@ void SdlRenderer::DrawParticles(const ParticleEmitter& e) {
             // Crumbs are drawn unrotated at the size of the raster nearest to
             // theirs: this small, neither turn nor exact size shows, and turned
             // or scaled copies cost the software renderer a picture each.
-            if (SDL_Texture* tex = rasters_.Texture(e.sprite, size)) {
+            if (SDL_Texture* tex = WholeTexture(e.sprite, size)) {
                 int tw = 0, th = 0;
                 SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
                 SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
