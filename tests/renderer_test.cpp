@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -506,6 +507,104 @@ TEST_F(Renderer, AnUndrawnRasterIsDroppedAndComesBackWhole) {
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
+}
+
+// A picture drawn larger than any of its rasters (the ring of a perfect
+// drop, past the sizes a picture is rasterised at) grows frame by frame: it
+// keeps the tiles of its last sizes only, and tiles made again from given-up
+// ones show exactly what a renderer that never drew the picture before shows.
+TEST_F(Renderer, AGrowingPictureKeepsFewTilesAndDrawsThemFresh) {
+    std::ofstream(dir + "/ring.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+                                        "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"none\" stroke=\"#ffcc33\" stroke-width=\"8\"/>"
+                                        "<rect x=\"10\" y=\"44\" width=\"30\" height=\"12\" fill=\"#3366ff\"/></svg>";
+    // Four sizes a fifth or more apart take the four rasters a picture may
+    // have; every size after is drawn from the largest, scaled through tiles.
+    const float rasterScales[] = {0.5f, 0.7f, 0.95f, 1.3f};
+    auto drawAt = [](SdlEngine& e, Scene& s, SceneObject* o, float scale) {
+        o->animScale = {scale, scale};
+        e.Render(s);
+        e.Renderer().CountFrame();
+    };
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("ring.svg", SpriteDrawMode::Stretch);
+    ASSERT_NE(renderer->sprite, nullptr) << assets.Error();
+    renderer->drawSize = {1, 1};  // 180 pixels at scale 1
+    for (const float s : rasterScales) drawAt(engine, scene, part, s);
+    size_t mostTiles = 0;
+    float scale = 1.65f;
+    for (; scale <= 2.0f; scale += 0.025f) {
+        drawAt(engine, scene, part, scale);
+        mostTiles = std::max(mostTiles, engine.Renderer().Memory().tiles);
+    }
+    // Up to 360 pixels: four tiles of 256 x 256 for a size, two sizes at most.
+    EXPECT_GT(mostTiles, 0u);
+    EXPECT_LE(mostTiles, 8u * 256 * 256 * 4);
+    std::vector<uint32_t> grown(kW * kH);
+    ASSERT_TRUE(engine.ReadPixels(grown.data(), kW * 4));
+
+    EngineConfig config;
+    config.headless = true;
+    config.width = kW;
+    config.height = kH;
+    config.fontDir = TORNELO_FONT_DIR;
+    std::string error;
+    SdlEngine fresh;
+    ASSERT_TRUE(fresh.Init(config, error)) << error;
+    for (const float s : rasterScales) drawAt(fresh, scene, part, s);
+    drawAt(fresh, scene, part, scale - 0.025f);
+    std::vector<uint32_t> expected(kW * kH);
+    ASSERT_TRUE(fresh.ReadPixels(expected.data(), kW * 4));
+    size_t differing = 0, ink = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        differing += grown[i] != expected[i];
+        ink += expected[i] != expected[0];
+    }
+    EXPECT_GT(ink, 1000u);
+    EXPECT_EQ(differing, 0u);
+}
+
+// A label's text and a mirrored copy of a raster not drawn for three seconds
+// of frames are given back; drawn again, they show the same pixels.
+TEST_F(Renderer, AHiddenTextAndMirroredPictureAreGivenBackAndComeBackTheSame) {
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("stripes.svg", SpriteDrawMode::Stretch);
+    ASSERT_NE(renderer->sprite, nullptr);
+    renderer->drawSize = {2, 0.4f};
+    renderer->flipX = true;
+    SceneObject* box = scene.CreateUi("text");
+    box->rect.size = {300, 80};
+    Label& label = scene.AddLabel(box);
+    label.fontSize = 40;
+    label.bold = true;
+    label.outline = {0, 0, 0, 1};
+    label.outlineWidth = 3;
+    label.SetText("<b>PERFECT!</b>");
+    auto frame = [&] {
+        engine.Render(scene);
+        engine.Renderer().CountFrame();
+        std::vector<uint32_t> pixels(kW * kH);
+        EXPECT_TRUE(engine.ReadPixels(pixels.data(), kW * 4));
+        return pixels;
+    };
+    const std::vector<uint32_t> shown = frame();
+    const SdlRenderer::PictureMemory before = engine.Renderer().Memory();
+    ASSERT_GT(before.labels, 0u);
+    part->SetActive(false);
+    box->SetActive(false);
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_EQ(engine.Renderer().Memory().labels, before.labels);  // two seconds: kept
+    EXPECT_EQ(engine.Renderer().Memory().rasters, before.rasters);
+    for (int i = 0; i < 120; ++i) frame();
+    const SdlRenderer::PictureMemory after = engine.Renderer().Memory();
+    EXPECT_EQ(after.labels, 0u);
+    EXPECT_EQ(after.rasters * 2, before.rasters);  // the raster stays, its mirrored copy went
+    part->SetActive(true);
+    box->SetActive(true);
+    const std::vector<uint32_t> again = frame();
+    size_t differing = 0;
+    for (size_t i = 0; i < shown.size(); ++i) differing += again[i] != shown[i];
+    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(engine.Renderer().Memory().labels, before.labels);
 }
 
 }  // namespace

@@ -105,8 +105,8 @@ SdlRasterCache::~SdlRasterCache() {
         if (e.surface) SDL_FreeSurface(e.surface);
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
-    for (auto& [from, copy] : mirrored_)
-        if (copy) SDL_DestroyTexture(copy);
+    for (auto& [from, m] : mirrored_)
+        if (m.copy) SDL_DestroyTexture(m.copy);
 }
 
 uint64_t SdlRasterCache::Key(Sprite sprite, int height) {
@@ -254,7 +254,11 @@ SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight) {
 }
 
 SDL_Texture* SdlRasterCache::Mirrored(SDL_Texture* texture) {
-    if (auto it = mirrored_.find(texture); it != mirrored_.end()) return it->second;
+    auto it = mirrored_.find(texture);
+    if (it != mirrored_.end()) {
+        it->second.lastUsed = frame_;
+        if (it->second.copy) return it->second.copy;
+    }
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -278,7 +282,9 @@ SDL_Texture* SdlRasterCache::Mirrored(SDL_Texture* texture) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
     }
-    mirrored_.emplace(texture, copy);
+    // Given back earlier: the copy takes its old place, so the table does not grow again.
+    if (it != mirrored_.end()) it->second.copy = copy;
+    else mirrored_.emplace(texture, MirroredCopy{copy, frame_});
     return copy;
 }
 
@@ -318,12 +324,21 @@ void SdlRasterCache::DropUnused() {
         SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
         if (static_cast<long>(w) * h * 4 < kDropMinBytes) continue;
         if (auto it = mirrored_.find(e.texture); it != mirrored_.end()) {
-            if (it->second) SDL_DestroyTexture(it->second);
+            if (it->second.copy) SDL_DestroyTexture(it->second.copy);
             mirrored_.erase(it);
         }
         SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
         e.state = State::Dropped;
+        ++dropped_;
+    }
+    // A mirrored copy, small or large, goes once it has not been drawn for a
+    // while: it is made again from its raster in a moment, with no disk and
+    // no wait (a storey scrolled out of sight, turned the other way).
+    for (auto& [from, m] : mirrored_) {
+        if (!m.copy || frame_ - m.lastUsed < kDropAfterFrames) continue;
+        SDL_DestroyTexture(m.copy);
+        m.copy = nullptr;
         ++dropped_;
     }
     // The heap's free space goes back to the system too, not only the
@@ -338,7 +353,7 @@ std::size_t SdlRasterCache::TextureBytes() const {
         if (t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0) bytes += static_cast<std::size_t>(w) * h * 4;
     };
     for (const auto& [key, e] : entries_) add(e.texture);
-    for (const auto& [from, copy] : mirrored_) add(copy);
+    for (const auto& [from, m] : mirrored_) add(m.copy);
     return bytes;
 }
 

@@ -122,7 +122,13 @@ private:
     uint32_t frame_ = 0;  // frames run (CountFrame)
     uint32_t dropChecked_ = 0;  // the frame unused rasters were last looked for
     std::atomic<int> diskHits_{0};
-    std::unordered_map<SDL_Texture*, SDL_Texture*> mirrored_;
+    // A mirrored copy, and the frame it was last asked for: one unused for a
+    // while is given back (null here) and made again when next asked for.
+    struct MirroredCopy {
+        SDL_Texture* copy = nullptr;
+        uint32_t lastUsed = 0;
+    };
+    std::unordered_map<SDL_Texture*, MirroredCopy> mirrored_;
     std::vector<uint64_t> finishedKeys_;  // done by the worker, not yet made textures
 };
 

@@ -87,6 +87,22 @@ SdlRenderer::~SdlRenderer() {
     if (bold_) TTF_CloseFont(bold_);
 }
 
+SdlRenderer::PictureMemory SdlRenderer::Memory() const {
+    auto bytes = [](SDL_Texture* t) -> std::size_t {
+        int w = 0, h = 0;
+        if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return 0;
+        return static_cast<std::size_t>(w) * h * 4;
+    };
+    PictureMemory m;
+    m.rasters = rasters_.TextureBytes();
+    for (const Tile& t : tiles_) m.tiles += bytes(t.texture);
+    for (const auto& [label, l] : texts_)
+        for (const TextCache& c : l.entries) m.labels += bytes(c.texture);
+    for (const auto& [key, t] : plain_) m.plain += bytes(t);
+    if (scaled_) m.scratch = static_cast<std::size_t>(scaled_->h) * scaled_->pitch;
+    return m;
+}
+
 bool SdlRenderer::Ready(std::string& error) const {
     if (!fontsOk_) error = "cannot open the fonts DejaVuSans.ttf and DejaVuSans-Bold.ttf in " + fontDir_;
     return fontsOk_;
@@ -192,6 +208,7 @@ void SdlRenderer::Render(Scene& scene) {
     if (frames_ - tilesChecked_ >= 60) {
         tilesChecked_ = frames_;
         DropUnusedTiles();
+        DropUnusedTexts();
     }
     if (firstFrame_ && rasters_.Waits()) {
         // The first frame of a run that waits for its pictures: a pass that
@@ -691,6 +708,20 @@ void SdlRenderer::DropUnusedTiles() {
     }
 }
 
+// Three seconds: a label shown again later lays its text out once more,
+// with the same pixels.
+void SdlRenderer::DropUnusedTexts() {
+    for (auto& [label, texts] : texts_) {
+        for (int i = 0; i < TEXTS_PER_LABEL; ++i) {
+            TextCache& c = texts.entries[i];
+            if (!c.texture || frames_ - c.drawnAt < 180) continue;
+            SDL_DestroyTexture(c.texture);
+            c = TextCache{};
+            if (texts.current == i) texts.current = -1;  // laid out again when next drawn
+        }
+    }
+}
+
 // A picture drawn larger than its raster is cut into screen-sized-pixel tiles
 // of kTile x kTile, each scaled once from the raster and kept while it is in
 // use; a frame then copies a few tiles unscaled instead of scaling a whole
@@ -712,6 +743,16 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
             if (t.texture && t.sprite == sprite && t.w == W && t.h == H && t.row == row && t.col == col) return &t;
         return nullptr;
     };
+    // The tiles of this picture at another size, drawn neither in this frame
+    // nor the one before, are done with (a picture growing or shrinking frame
+    // by frame, the ring of a perfect drop, never returns to an old size):
+    // their textures are free for this size's tiles, so an animation keeps
+    // the tiles of two sizes, not a set for every frame it ran.
+    for (Tile& t : tiles_)
+        if (t.texture && t.sprite == sprite && (t.w != W || t.h != H) && frames_ - t.drawnAt > 1) {
+            t.sprite = nullptr;
+            t.lastUsed = 0;
+        }
     // Tiles are made a few a frame. Until every visible one is there, the
     // frame copies the visible part of the raster scaled, as it would
     // without tiles.
@@ -726,10 +767,16 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
             if (!tile) {
                 if (budget == 0) continue;
                 --budget;
-                // Reuse the tile unused the longest.
+                // A free texture first, else the tile unused the longest.
                 Tile* victim = &tiles_[0];
-                for (Tile& t : tiles_)
+                for (Tile& t : tiles_) {
+                    const bool freeTexture = t.texture && !t.sprite;
+                    if (freeTexture) {
+                        victim = &t;
+                        break;
+                    }
                     if (t.lastUsed < victim->lastUsed) victim = &t;
+                }
                 if (!victim->texture) {
                     victim->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                                         kTile, kTile);
@@ -1152,7 +1199,8 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         texts.atX = x0;
         texts.atY = y0;
     }
-    const TextCache& cache = texts.entries[texts.current];
+    TextCache& cache = texts.entries[texts.current];
+    cache.drawnAt = frames_;
     if (!cache.texture || texts.srcW <= 0 || texts.srcH <= 0) return;
     // The colour is in the texture; only fading needs a modulation.
     SDL_SetTextureAlphaMod(cache.texture, Byte(label.Colour().a * alpha));

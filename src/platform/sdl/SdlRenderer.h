@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,6 +60,16 @@ public:
     // for, its text did not fit.
     int FittedFontPx(const Label& label) const;
 
+    // The bytes of pixels this renderer holds in textures and pictures of its own.
+    struct PictureMemory {
+        std::size_t rasters = 0;  // the pictures' rasters and their mirrored copies
+        std::size_t tiles = 0;    // scaled tiles of pictures drawn larger than their raster
+        std::size_t labels = 0;   // laid-out texts
+        std::size_t plain = 0;    // plain and rounded fills
+        std::size_t scratch = 0;  // the kept picture of scaled copies
+    };
+    PictureMemory Memory() const;
+
     // The picture in memory being drawn into, when there is one (headless):
     // some drawing is then done straight into its pixels.
     void SetTarget(SDL_Surface* target) { target_ = target; }
@@ -97,6 +108,7 @@ private:
         uint64_t picture = 0;  // the text, its look, the size and line breaks it was laid out with
         SDL_Texture* texture = nullptr;
         int texW = 0, texH = 0;
+        uint64_t drawnAt = 0;  // the frame (frames_) it was last drawn in
     };
     // A label's text measured at one of the sizes that shrinking it to fit
     // tries; the widths of its words are in LabelTexts::widths.
@@ -194,6 +206,9 @@ private:
     uint64_t tilesChecked_ = 0;
     // Gives back the tiles not copied for a few seconds of frames.
     void DropUnusedTiles();
+    // Gives back the pictures of label texts not drawn for a few seconds of
+    // frames (a screen left, a size a pop went through).
+    void DropUnusedTexts();
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
