@@ -579,6 +579,9 @@ TEST_F(Renderer, AHiddenTextAndMirroredPictureAreGivenBackAndComeBackTheSame) {
     label.outline = {0, 0, 0, 1};
     label.outlineWidth = 3;
     label.SetText("<b>PERFECT!</b>");
+    // Drawn as into a window, where the mirrored picture is a copy of its own
+    // (headless, it is copied mirrored straight from its raster).
+    engine.Renderer().SetTarget(nullptr);
     auto frame = [&] {
         engine.Render(scene);
         engine.Renderer().CountFrame();
