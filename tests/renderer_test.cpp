@@ -638,6 +638,9 @@ TEST_F(Renderer, AHiddenTextAndMirroredPictureAreGivenBackAndComeBackTheSame) {
     label.outline = {0, 0, 0, 1};
     label.outlineWidth = 3;
     label.SetText("<b>PERFECT!</b>");
+    // Drawn as into a window, where the mirrored picture is a copy of its own
+    // (headless, it is copied mirrored straight from its raster).
+    engine.Renderer().SetTarget(nullptr);
     auto frame = [&] {
         engine.Render(scene);
         engine.Renderer().CountFrame();
@@ -734,6 +737,89 @@ TEST(RendererLabels, AnAnimatedRectangleDrawsWhatAFreshRendererDraws) {
             EXPECT_EQ(differing, 0u) << c.text << " at scale " << s;
         }
     }
+}
+
+// A picture with soft, translucent edges: an opaque band fading to clear, a
+// half-transparent disc, and a hard border, so that every kind of pixel meets
+// the blend.
+const char* kSoft =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 120\">"
+    "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#ff8000\"/>"
+    "<stop offset=\"1\" stop-color=\"#2040ff\" stop-opacity=\"0.1\"/></linearGradient></defs>"
+    "<rect x=\"0\" y=\"10\" width=\"300\" height=\"100\" rx=\"30\" fill=\"url(#g)\"/>"
+    "<circle cx=\"90\" cy=\"60\" r=\"45\" fill=\"#30ff60\" fill-opacity=\"0.5\"/>"
+    "<rect x=\"0\" y=\"0\" width=\"40\" height=\"120\" fill=\"#ffffff\"/></svg>";
+
+// Headless, pictures are copied into the frame's pixels by the renderer
+// itself where SDL would make a temporary picture (scaled, turned, tinted,
+// faded, mirrored, cut by the screen's edge). Every such frame must hold the
+// very bytes SDL draws: each case is drawn both ways over a translucent
+// scaled backdrop and compared pixel for pixel.
+TEST_F(Renderer, OwnCopiesDrawTheBytesSdlDraws) {
+    std::ofstream(dir + "/soft.svg") << kSoft;
+    AssetLibrary assets(dir);
+    Sprite stretch = assets.LoadSprite("soft.svg", SpriteDrawMode::Stretch);
+    Sprite slice = assets.LoadSprite("soft.svg", SpriteDrawMode::Slice, 0.2f, 0.2f);
+    Sprite crop = assets.LoadSprite("soft.svg", SpriteDrawMode::Crop);
+    ASSERT_TRUE(stretch && slice && crop) << assets.Error();
+    SceneObject* under = scene.CreateObject("under");
+    SpriteRenderer& backdrop = scene.AddSpriteRenderer(under);
+    backdrop.sprite = stretch;
+    backdrop.drawSize = {2.1f, 3.7f};  // scaled from its raster both ways
+    backdrop.color = {1, 1, 1, 0.8f};
+    backdrop.sortingOrder = -1;
+    SDL_Surface* const target = engine.Renderer().Target();
+    ASSERT_NE(target, nullptr);
+    struct Look {
+        Sprite* sprite;
+        Vec2 size;
+    };
+    const Look looks[] = {{&stretch, {0, 0}},       // its own size: unscaled
+                          {&stretch, {1.7f, 0.9f}},  // scaled across and down
+                          {&slice, {3.1f, 0.6f}},    // borders kept, middle repeated
+                          {&crop, {1.2f, 0.6f}}};
+    const Vec3 places[] = {{0.1f, 0.2f, 0}, {-1.4f, 0.5f, 0}, {0.9f, -1.85f, 0}, {0.3f, 1.9f, 0}};
+    const float angles[] = {0.0f, 7.25f, -33.5f, 121.0f};
+    const Color tints[] = {{1, 1, 1, 1}, {1, 0.6f, 0.3f, 1}, {0.9f, 1, 0.5f, 0.45f}, {1, 1, 1, 0.02f}};
+    std::vector<uint32_t> ours(kW * kH), sdls(kW * kH);
+    auto frame = [&](bool own, std::vector<uint32_t>& pixels) {
+        engine.Renderer().SetTarget(own ? target : nullptr);
+        engine.Render(scene);  // a first frame waits for new rasters
+        engine.Render(scene);
+        engine.Renderer().SetTarget(target);
+        return engine.ReadPixels(pixels.data(), kW * 4);
+    };
+    int cases = 0;
+    for (const Look& look : looks)
+        for (const Vec3& place : places)
+            for (float angle : angles)
+                for (const Color& tint : tints)
+                    for (bool flip : {false, true}) {
+                        renderer->sprite = *look.sprite;
+                        renderer->drawSize = look.size;
+                        renderer->color = tint;
+                        renderer->flipX = flip;
+                        part->localPosition = place;
+                        part->localRotation = angle;
+                        SCOPED_TRACE(testing::Message() << "case " << cases << ": " << (*look.sprite)->name << " size "
+                                                        << look.size.x << "x" << look.size.y << " at " << place.x << ","
+                                                        << place.y << " turned " << angle << " tint " << tint.r << ","
+                                                        << tint.g << "," << tint.b << "," << tint.a
+                                                        << (flip ? " mirrored" : ""));
+                        const long before = engine.Renderer().OwnCopies();
+                        ASSERT_TRUE(frame(true, ours));
+                        // The backdrop and at least one piece of the picture, each frame.
+                        EXPECT_GE(engine.Renderer().OwnCopies() - before, 4);
+                        ASSERT_TRUE(frame(false, sdls));
+                        long differ = 0;
+                        for (size_t i = 0; i < ours.size(); ++i)
+                            if (ours[i] != sdls[i] && ++differ <= 3)
+                                ADD_FAILURE() << std::hex << "pixel (" << std::dec << i % kW << ", " << i / kW
+                                              << "): 0x" << std::hex << ours[i] << " instead of SDL's 0x" << sdls[i];
+                        EXPECT_EQ(differ, 0);
+                        ++cases;
+                        if (HasFailure()) return;
+                    }
 }
 
 }  // namespace

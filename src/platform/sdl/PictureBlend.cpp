@@ -56,4 +56,29 @@ void PictureBlend::Span(const uint32_t* picture, uint32_t* screen, int count) {
     for (; i < count; ++i) screen[i] = Pixel(picture[i], screen[i]);
 }
 
+void PictureBlend::SpanTinted(const uint32_t* picture, uint32_t* screen, int count, uint8_t r, uint8_t g, uint8_t b,
+                              uint8_t a) {
+    if ((r & g & b & a) == 255) return Span(picture, screen, count);
+    const bool tinted = (r & g & b) != 255, faded = a != 255;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t s = picture[i], d = screen[i];
+        uint32_t sa = s >> 24, sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff;
+        if (tinted) {
+            sr = sr * r / 255;
+            sg = sg * g / 255;
+            sb = sb * b / 255;
+        }
+        if (faded) sa = sa * a / 255;
+        if (sa < 255) {
+            sr = sr * sa / 255;
+            sg = sg * sa / 255;
+            sb = sb * sa / 255;
+        }
+        const uint32_t keep = 255 - sa;
+        const uint32_t da = sa + keep * (d >> 24) / 255, dr = sr + keep * ((d >> 16) & 0xff) / 255;
+        const uint32_t dg = sg + keep * ((d >> 8) & 0xff) / 255, db = sb + keep * (d & 0xff) / 255;
+        screen[i] = (da << 24) | (dr << 16) | (dg << 8) | db;
+    }
+}
+
 }  // namespace tornelo

@@ -15,6 +15,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_FPoint;
 typedef struct _TTF_Font TTF_Font;
 
 namespace tornelo {
@@ -71,6 +73,9 @@ public:
     // The picture in memory being drawn into, when there is one (headless):
     // some drawing is then done straight into its pixels.
     void SetTarget(SDL_Surface* target) { target_ = target; }
+    SDL_Surface* Target() const { return target_; }
+    // Copies of pictures made here rather than by SDL, so far.
+    long OwnCopies() const { return ownCopies_; }
 
     // Pictures of a folder are rasterised ahead of time once one of them is
     // drawn: the library says which pictures there are.
@@ -170,16 +175,36 @@ private:
     SDL_Texture* PlainTexture(int w, int h, Color c, float radius);
     void BlendRect(const SDL_Rect& rect, Color c, float alpha);
     void DrawFrame(Scene& scene);
-    void CopyVisible(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst);
-    // Copies `src` of a raster scaled to `dst` of the picture in memory, as
-    // SDL's smooth scaled copy does, through a picture kept for it instead of
-    // a new one each time; false when SDL has to do it.
-    bool ScaleOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst);
-    SDL_Surface* scaled_ = nullptr;  // the scaled copy before it is blended
+    // A raster's pixels and how it is copied, read for copying it here.
+    struct RasterPixels {
+        const uint32_t* pixels = nullptr;
+        int pitch = 0, w = 0, h = 0;  // pitch in pixels
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+        bool blend = true;   // else copied over what is below
+        bool smooth = true;  // scaled smoothly, else nearest
+    };
+    // False when the copy is left to SDL: no picture in memory, a raster
+    // that is no streaming ARGB8888 texture, a blend mode other than blending
+    // (or none, untinted).
+    bool ReadRaster(SDL_Texture* tex, RasterPixels& out);
+    bool Scratch(SDL_Surface*& surface, int w, int h);
+    bool SourceRect(const RasterPixels& raster, bool mirror, const SDL_Rect& src, const uint32_t*& pixels, int& pitch);
+    void BlendAt(const uint32_t* pixels, int pitch, int w, int h, int x, int y, const RasterPixels& look);
+    bool Stretch(const uint32_t* pixels, int pitch, int w, int h, SDL_Surface* to, int w2, int h2);
+    // `mirror`: copied from the raster's mirror image, `src` counted in it.
+    void CopyVisible(SDL_Texture* tex, bool mirror, const SDL_Rect& src, const SDL_Rect& dst);
+    SDL_Texture* SdlSource(SDL_Texture* tex, bool mirror);
+    // Copies `src` of a raster to `dst` of the picture in memory.
+    bool CopyOwn(SDL_Texture* tex, bool mirror, SDL_Rect src, const SDL_Rect& dst);
+    // Copies `src` of a raster turned by `angle` degrees about `centre` (from
+    // the corner of `dst`), `flip` mirrored, into the picture in memory.
+    bool RotateOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle, const SDL_FPoint& centre,
+                   bool flip);
+    SDL_Surface* scaled_ = nullptr;      // a stretched copy before it is blended or turned
     SDL_Surface* rasterView_ = nullptr;  // a raster's pixels, seen as a picture
-    // Copies `src` of a raster unscaled to (x, y) of the picture in memory;
-    // false when SDL has to do it (no such picture, a tint, a scaled copy).
-    bool CopyOwn(SDL_Texture* tex, const SDL_Rect& src, int x, int y);
+    SDL_Surface* mirror_ = nullptr;      // a part of a raster mirrored
+    SDL_Surface* turned_ = nullptr;      // a turned copy before it is blended
+    long ownCopies_ = 0;
     void DrawTiled(Sprite sprite, SDL_Texture* raster, float left, float top, float w, float h, Color tint);
     static constexpr int kTile = 256;
     static constexpr int kTilesPerFrame = 8;
