@@ -675,8 +675,8 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
     {
         // A raster far wider than what the view shows of it (the town's
         // surroundings, the hills) keeps only the columns shown in its first
-        // second of draws, with a margin; a draw that needs more gets it back
-        // whole.
+        // second of draws, with a margin, when that gives back a fifth of it
+        // or more; a draw that needs more gets it back whole.
         const float left = cx - w * 0.5f, top = cy - h * 0.5f;
         const bool croppable = sprite->mode == SpriteDrawMode::Crop && std::fabs(angle) < 0.01f && !flip;
         int a = 0, b = 0;
@@ -702,7 +702,7 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
             slot->b = std::max(slot->b, b);
             slot->lastDrawn = frames_;
             const int x0 = std::max(0, slot->a - kNarrowMargin), x1 = std::min(tw, slot->b + kNarrowMargin);
-            if (frames_ - slot->since >= 60 && (x1 - x0) * 4 <= tw * 3 && rasters_.KeepColumns(tex, x0, x1)) {
+            if (frames_ - slot->since >= 60 && (x1 - x0) * 5 <= tw * 4 && rasters_.KeepColumns(tex, x0, x1)) {
                 *slot = WideRaster{};
                 tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
                 if (!tex) return;
