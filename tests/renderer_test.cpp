@@ -763,5 +763,54 @@ TEST_F(Renderer, OwnCopiesDrawTheBytesSdlDraws) {
                     }
 }
 
+// The tiles of a picture drawn far larger than its raster (the sky) are made
+// and copied here too, headless: the frames hold SDL's bytes wherever the
+// camera looks, tinted or faded, with the tiles made by each way in turn.
+TEST_F(Renderer, OwnTilesDrawTheBytesSdlDraws) {
+    std::ofstream(dir + "/tall.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 1000\">"
+           "<defs><linearGradient id=\"g\" x2=\"0.3\" y2=\"1\"><stop offset=\"0\" stop-color=\"#ff2000\"/>"
+           "<stop offset=\"0.5\" stop-color=\"#10ff80\" stop-opacity=\"0.6\"/><stop offset=\"1\" stop-color=\"#2040ff\"/>"
+           "</linearGradient></defs><rect width=\"100\" height=\"1000\" fill=\"url(#g)\"/>"
+           "<rect x=\"30\" width=\"3\" height=\"1000\" fill=\"#000000\"/>"
+           "<rect x=\"61\" width=\"9\" height=\"1000\" fill=\"#ffffff\" fill-opacity=\"0.4\"/>"
+           "<circle cx=\"50\" cy=\"300\" r=\"40\" fill=\"#ffffff\" fill-opacity=\"0.5\"/></svg>";
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("tall.svg", SpriteDrawMode::Stretch);
+    ASSERT_NE(renderer->sprite, nullptr);
+    renderer->drawSize = {2.9f, 37};  // 6,660 pixels high, wider than the view
+    SDL_Surface* const target = engine.Renderer().Target();
+    std::vector<uint32_t> ours(kW * kH), sdls(kW * kH);
+    auto frames = [&](bool own, std::vector<uint32_t>& pixels) {
+        // The tiles of the other way are given back first: unseen for 200 frames.
+        part->SetActive(false);
+        for (int i = 0; i < 200; ++i) engine.Renderer().CountFrame();
+        engine.Render(scene);
+        part->SetActive(true);
+        engine.Renderer().SetTarget(own ? target : nullptr);
+        for (int i = 0; i < 6; ++i) engine.Render(scene);  // a few tiles are made each frame
+        engine.Renderer().SetTarget(target);
+        return engine.ReadPixels(pixels.data(), kW * 4);
+    };
+    const float heights[] = {0.0f, 11.3f, -7.77f, 17.2f};
+    const Color tints[] = {{1, 1, 1, 1}, {0.7f, 0.9f, 1, 0.6f}};
+    for (float y : heights)
+        for (const Color& tint : tints) {
+            SCOPED_TRACE(testing::Message() << "camera at " << y << ", alpha " << tint.a);
+            scene.MainCamera().position = {0.13f, y, -10};
+            renderer->color = tint;
+            const long before = engine.Renderer().OwnCopies();
+            ASSERT_TRUE(frames(true, ours));
+            EXPECT_GT(engine.Renderer().OwnCopies() - before, 6);
+            ASSERT_TRUE(frames(false, sdls));
+            long differ = 0;
+            for (size_t i = 0; i < ours.size(); ++i)
+                if (ours[i] != sdls[i] && ++differ <= 3)
+                    ADD_FAILURE() << "pixel (" << i % kW << ", " << i / kW << "): 0x" << std::hex << ours[i]
+                                  << " instead of SDL's 0x" << sdls[i];
+            EXPECT_EQ(differ, 0);
+        }
+}
+
 }  // namespace
 }  // namespace tornelo
