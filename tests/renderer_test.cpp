@@ -224,6 +224,52 @@ TEST(PictureBlendPixels, EveryAlphaEveryValueMatchesSdlsOwnBlit) {
     SDL_FreeSurface(sdl);
 }
 
+// A tinted or faded picture over the screen blends as SDL blends a picture
+// with a colour and alpha modulation: every picture alpha and value against
+// screen values, for tints and fades from none to nearly all.
+TEST(PictureBlendPixels, TintedAndFadedMatchSdlsOwnBlit) {
+    constexpr int kWide = 259;
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kWide, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kWide, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(src && sdl);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    auto at = [](SDL_Surface* s, int x, int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch) + x;
+    };
+    const uint8_t mods[][4] = {{255, 255, 255, 128}, {255, 255, 255, 1}, {255, 255, 255, 254}, {200, 100, 50, 255},
+                               {200, 100, 50, 77},   {0, 0, 0, 254},     {255, 254, 255, 255}, {1, 128, 255, 200}};
+    std::vector<uint32_t> ours(kWide * 256);
+    for (const auto& m : mods) {
+        SCOPED_TRACE(testing::Message() << "tint " << int(m[0]) << "," << int(m[1]) << "," << int(m[2]) << " alpha "
+                                        << int(m[3]));
+        SDL_SetSurfaceColorMod(src, m[0], m[1], m[2]);
+        SDL_SetSurfaceAlphaMod(src, m[3]);
+        long wrong = 0;
+        for (int below = 0; below < 256; below += 3) {
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < kWide; ++x) {
+                    const uint32_t v = x % 256, other = (x * 37 + y * 11 + 5) % 256;
+                    *at(src, x, y) = (static_cast<uint32_t>(y) << 24) | (v << 16) | (((v + 85) % 256) << 8) | ((v + 170) % 256);
+                    const int shift = 8 * ((x + y) % 4);
+                    const uint32_t d = (other * 0x01010101u & ~(0xffu << shift)) | (static_cast<uint32_t>(below) << shift);
+                    *at(sdl, x, y) = d;
+                    ours[y * kWide + x] = d;
+                }
+            ASSERT_EQ(SDL_BlitSurface(src, nullptr, sdl, nullptr), 0);
+            for (int y = 0; y < 256; ++y) {
+                PictureBlend::SpanTinted(at(src, 0, y), &ours[y * kWide], kWide, m[0], m[1], m[2], m[3]);
+                for (int x = 0; x < kWide; ++x)
+                    if (ours[y * kWide + x] != *at(sdl, x, y) && ++wrong < 5)
+                        ADD_FAILURE() << std::hex << "picture 0x" << *at(src, x, y) << " over 0x" << below << ": 0x"
+                                      << ours[y * kWide + x] << " instead of SDL's 0x" << *at(sdl, x, y);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(sdl);
+}
+
 // Two breaks with a space between ("\n \n") leave an empty line between a
 // title and its text, as the quiz's end messages and the quit screen expect.
 TEST_F(Renderer, ABlankLineInATextKeepsItsPlace) {
@@ -820,6 +866,55 @@ TEST_F(Renderer, OwnCopiesDrawTheBytesSdlDraws) {
                         ++cases;
                         if (HasFailure()) return;
                     }
+}
+
+// The tiles of a picture drawn far larger than its raster (the sky) are made
+// and copied here too, headless: the frames hold SDL's bytes wherever the
+// camera looks, tinted or faded, with the tiles made by each way in turn.
+TEST_F(Renderer, OwnTilesDrawTheBytesSdlDraws) {
+    std::ofstream(dir + "/tall.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 1000\">"
+           "<defs><linearGradient id=\"g\" x2=\"0.3\" y2=\"1\"><stop offset=\"0\" stop-color=\"#ff2000\"/>"
+           "<stop offset=\"0.5\" stop-color=\"#10ff80\" stop-opacity=\"0.6\"/><stop offset=\"1\" stop-color=\"#2040ff\"/>"
+           "</linearGradient></defs><rect width=\"100\" height=\"1000\" fill=\"url(#g)\"/>"
+           "<rect x=\"30\" width=\"3\" height=\"1000\" fill=\"#000000\"/>"
+           "<rect x=\"61\" width=\"9\" height=\"1000\" fill=\"#ffffff\" fill-opacity=\"0.4\"/>"
+           "<circle cx=\"50\" cy=\"300\" r=\"40\" fill=\"#ffffff\" fill-opacity=\"0.5\"/></svg>";
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("tall.svg", SpriteDrawMode::Stretch);
+    ASSERT_NE(renderer->sprite, nullptr);
+    renderer->drawSize = {2.9f, 37};  // 6,660 pixels high, wider than the view
+    SDL_Surface* const target = engine.Renderer().Target();
+    std::vector<uint32_t> ours(kW * kH), sdls(kW * kH);
+    auto frames = [&](bool own, std::vector<uint32_t>& pixels) {
+        // The tiles of the other way are given back first: unseen for 200 frames.
+        part->SetActive(false);
+        for (int i = 0; i < 200; ++i) engine.Renderer().CountFrame();
+        engine.Render(scene);
+        part->SetActive(true);
+        engine.Renderer().SetTarget(own ? target : nullptr);
+        for (int i = 0; i < 6; ++i) engine.Render(scene);  // a few tiles are made each frame
+        engine.Renderer().SetTarget(target);
+        return engine.ReadPixels(pixels.data(), kW * 4);
+    };
+    const float heights[] = {0.0f, 11.3f, -7.77f, 17.2f};
+    const Color tints[] = {{1, 1, 1, 1}, {0.7f, 0.9f, 1, 0.6f}};
+    for (float y : heights)
+        for (const Color& tint : tints) {
+            SCOPED_TRACE(testing::Message() << "camera at " << y << ", alpha " << tint.a);
+            scene.MainCamera().position = {0.13f, y, -10};
+            renderer->color = tint;
+            const long before = engine.Renderer().OwnCopies();
+            ASSERT_TRUE(frames(true, ours));
+            EXPECT_GT(engine.Renderer().OwnCopies() - before, 6);
+            ASSERT_TRUE(frames(false, sdls));
+            long differ = 0;
+            for (size_t i = 0; i < ours.size(); ++i)
+                if (ours[i] != sdls[i] && ++differ <= 3)
+                    ADD_FAILURE() << "pixel (" << i % kW << ", " << i / kW << "): 0x" << std::hex << ours[i]
+                                  << " instead of SDL's 0x" << sdls[i];
+            EXPECT_EQ(differ, 0);
+        }
 }
 
 }  // namespace

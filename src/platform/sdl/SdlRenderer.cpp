@@ -803,6 +803,36 @@ void SdlRenderer::DropUnusedTexts() {
     }
 }
 
+// A tile made as SDL makes it on a render target: cleared, then `src` of the
+// raster stretched smoothly to `dst` (each of its numbers cut to an integer)
+// and copied over unblended, cut to the tile. `tile` is a streaming texture.
+bool SdlRenderer::MakeTileOwn(SDL_Texture* tile, const RasterPixels& raster, SDL_Rect src, const SDL_FRect& dst) {
+    const SDL_Rect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                          static_cast<int>(dst.h)};
+    const SDL_Rect bounds{0, 0, raster.w, raster.h};
+    if (!SDL_IntersectRect(&src, &bounds, &src) || placed.w <= 0 || placed.h <= 0) return false;
+    const uint32_t* pixels = raster.pixels + static_cast<long>(src.y) * raster.pitch + src.x;
+    int pitch = raster.pitch;
+    if (src.w != placed.w || src.h != placed.h) {
+        if (!Scratch(scaled_, placed.w, placed.h) || !Stretch(pixels, pitch, src.w, src.h, scaled_, placed.w, placed.h))
+            return false;
+        pixels = static_cast<const uint32_t*>(scaled_->pixels);
+        pitch = scaled_->pitch / 4;
+    }
+    void* out = nullptr;
+    int outPitch = 0;
+    if (SDL_LockTexture(tile, nullptr, &out, &outPitch) != 0) return false;
+    SDL_RenderFlush(renderer_);  // a copy still queued from this tile lands first
+    for (int row = 0; row < kTile; ++row) std::memset(static_cast<Uint8*>(out) + row * outPitch, 0, kTile * 4);
+    const int x0 = std::max(placed.x, 0), x1 = std::min(placed.x + placed.w, kTile);
+    const int y0 = std::max(placed.y, 0), y1 = std::min(placed.y + placed.h, kTile);
+    for (int y = y0; y < y1 && x1 > x0; ++y)
+        std::memcpy(static_cast<Uint8*>(out) + y * outPitch + x0 * 4,
+                    pixels + static_cast<long>(y - placed.y) * pitch + (x0 - placed.x), static_cast<size_t>(x1 - x0) * 4);
+    SDL_UnlockTexture(tile);
+    return true;
+}
+
 // A picture drawn larger than its raster is cut into screen-sized-pixel tiles
 // of kTile x kTile, each scaled once from the raster and kept while it is in
 // use; a frame then copies a few tiles unscaled instead of scaling a whole
@@ -819,6 +849,8 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
     if (view_.x + view_.w <= X || view_.y + view_.h <= Y || col1 < col0 || row1 < row0) return;
     const double sx = static_cast<double>(tw) / W, sy = static_cast<double>(th) / H;  // raster px per screen px
     ++tileFrame_;
+    RasterPixels rasterPixels;
+    const bool ownTiles = ReadRaster(raster, rasterPixels) && rasterPixels.smooth;
     auto find = [&](int row, int col) -> Tile* {
         for (Tile& t : tiles_)
             if (t.texture && t.sprite == sprite && t.w == W && t.h == H && t.row == row && t.col == col) return &t;
@@ -858,9 +890,16 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
                     }
                     if (t.lastUsed < victim->lastUsed) victim = &t;
                 }
+                // Headless, a tile's pixels are written here, into a texture
+                // whose pixels can be reached; else SDL draws into it.
+                const int access = ownTiles ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
+                int had = access;
+                if (victim->texture && (SDL_QueryTexture(victim->texture, nullptr, &had, nullptr, nullptr) != 0 || had != access)) {
+                    SDL_DestroyTexture(victim->texture);
+                    victim->texture = nullptr;
+                }
                 if (!victim->texture) {
-                    victim->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                        kTile, kTile);
+                    victim->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, kTile, kTile);
                     if (!victim->texture) continue;
                 }
                 tile = victim;
@@ -876,6 +915,16 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
                 const SDL_Rect src{a0, b0, std::max(1, a1 - a0), std::max(1, b1 - b0)};
                 const SDL_FRect dst{static_cast<float>((a0 - u0) / sx), static_cast<float>((b0 - v0) / sy),
                                     static_cast<float>((a1 - a0) / sx), static_cast<float>((b1 - b0) / sy)};
+                if (ownTiles) {
+                    if (!MakeTileOwn(tile->texture, rasterPixels, src, dst)) {
+                        tile->sprite = nullptr;  // still missing; its texture is free
+                        continue;
+                    }
+                    --missing;
+                    tile->lastUsed = tileFrame_;
+                    tile->drawnAt = frames_;
+                    continue;
+                }
                 SDL_SetRenderTarget(renderer_, tile->texture);
                 SDL_SetTextureBlendMode(tile->texture, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -911,7 +960,7 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
             SDL_SetTextureAlphaMod(tile->texture, Byte(tint.a));
             const SDL_Rect from{0, 0, tileW, tileH};
             const SDL_Rect to{X + col * kTile, Y + row * kTile, tileW, tileH};
-            SDL_RenderCopy(renderer_, tile->texture, &from, &to);
+            CopyVisible(tile->texture, false, from, to);
         }
     }
 }

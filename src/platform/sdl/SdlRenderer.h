@@ -205,6 +205,7 @@ private:
     SDL_Surface* mirror_ = nullptr;      // a part of a raster mirrored
     SDL_Surface* turned_ = nullptr;      // a turned copy before it is blended
     long ownCopies_ = 0;
+    bool MakeTileOwn(SDL_Texture* tile, const RasterPixels& raster, SDL_Rect src, const SDL_FRect& dst);
     void DrawTiled(Sprite sprite, SDL_Texture* raster, float left, float top, float w, float h, Color tint);
     static constexpr int kTile = 256;
     static constexpr int kTilesPerFrame = 8;
