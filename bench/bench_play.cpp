@@ -16,6 +16,7 @@
 #include "engine/SceneObject.h"
 #include "online/AdsVideoController.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "scene/GameApp.h"
 #include "scene/GameScene.h"
 #include "stacking/Building.h"
@@ -247,7 +248,12 @@ void BM_PlayFrameDrawn(benchmark::State& state) {
         if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
         std::fclose(statm);
     }
+    // Where the pictures' share of it is.
+    const SdlRenderer::PictureMemory pictures = f.backend.Engine().Renderer().Memory();
     state.counters["resident_mb"] = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    state.counters["rasters_mb"] = static_cast<double>(pictures.rasters) / (1 << 20);
+    state.counters["tiles_mb"] = static_cast<double>(pictures.tiles) / (1 << 20);
+    state.counters["labels_mb"] = static_cast<double>(pictures.labels) / (1 << 20);
 }
 BENCHMARK(BM_PlayFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(1500);
 

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "platform/sdl/PictureBlend.h"
 #include "platform/sdl/SdlEngine.h"
 #include "platform/sdl/SdlRasterCache.h"
+#include "platform/sdl/SdlRenderer.h"
 
 namespace tornelo {
 namespace {
@@ -219,6 +221,52 @@ TEST(PictureBlendPixels, EveryAlphaEveryValueMatchesSdlsOwnBlit) {
         }
     }
     EXPECT_EQ(wrong, 0);
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(sdl);
+}
+
+// A tinted or faded picture over the screen blends as SDL blends a picture
+// with a colour and alpha modulation: every picture alpha and value against
+// screen values, for tints and fades from none to nearly all.
+TEST(PictureBlendPixels, TintedAndFadedMatchSdlsOwnBlit) {
+    constexpr int kWide = 259;
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kWide, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kWide, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(src && sdl);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    auto at = [](SDL_Surface* s, int x, int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch) + x;
+    };
+    const uint8_t mods[][4] = {{255, 255, 255, 128}, {255, 255, 255, 1}, {255, 255, 255, 254}, {200, 100, 50, 255},
+                               {200, 100, 50, 77},   {0, 0, 0, 254},     {255, 254, 255, 255}, {1, 128, 255, 200}};
+    std::vector<uint32_t> ours(kWide * 256);
+    for (const auto& m : mods) {
+        SCOPED_TRACE(testing::Message() << "tint " << int(m[0]) << "," << int(m[1]) << "," << int(m[2]) << " alpha "
+                                        << int(m[3]));
+        SDL_SetSurfaceColorMod(src, m[0], m[1], m[2]);
+        SDL_SetSurfaceAlphaMod(src, m[3]);
+        long wrong = 0;
+        for (int below = 0; below < 256; below += 3) {
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < kWide; ++x) {
+                    const uint32_t v = x % 256, other = (x * 37 + y * 11 + 5) % 256;
+                    *at(src, x, y) = (static_cast<uint32_t>(y) << 24) | (v << 16) | (((v + 85) % 256) << 8) | ((v + 170) % 256);
+                    const int shift = 8 * ((x + y) % 4);
+                    const uint32_t d = (other * 0x01010101u & ~(0xffu << shift)) | (static_cast<uint32_t>(below) << shift);
+                    *at(sdl, x, y) = d;
+                    ours[y * kWide + x] = d;
+                }
+            ASSERT_EQ(SDL_BlitSurface(src, nullptr, sdl, nullptr), 0);
+            for (int y = 0; y < 256; ++y) {
+                PictureBlend::SpanTinted(at(src, 0, y), &ours[y * kWide], kWide, m[0], m[1], m[2], m[3]);
+                for (int x = 0; x < kWide; ++x)
+                    if (ours[y * kWide + x] != *at(sdl, x, y) && ++wrong < 5)
+                        ADD_FAILURE() << std::hex << "picture 0x" << *at(src, x, y) << " over 0x" << below << ": 0x"
+                                      << ours[y * kWide + x] << " instead of SDL's 0x" << *at(sdl, x, y);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
     SDL_FreeSurface(src);
     SDL_FreeSurface(sdl);
 }
@@ -603,6 +651,166 @@ TEST_F(Renderer, AnUndrawnRasterIsDroppedAndComesBackWhole) {
     SDL_FreeSurface(target);
 }
 
+// A picture drawn larger than any of its rasters (the ring of a perfect
+// drop, past the sizes a picture is rasterised at) grows frame by frame: it
+// keeps the tiles of its last sizes only, and tiles made again from given-up
+// ones show exactly what a renderer that never drew the picture before shows.
+TEST_F(Renderer, AGrowingPictureKeepsFewTilesAndDrawsThemFresh) {
+    std::ofstream(dir + "/ring.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+                                        "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"none\" stroke=\"#ffcc33\" stroke-width=\"8\"/>"
+                                        "<rect x=\"10\" y=\"44\" width=\"30\" height=\"12\" fill=\"#3366ff\"/></svg>";
+    // Four sizes a fifth or more apart take the four rasters a picture may
+    // have; every size after is drawn from the largest, scaled through tiles.
+    const float rasterScales[] = {0.5f, 0.7f, 0.95f, 1.3f};
+    auto drawAt = [](SdlEngine& e, Scene& s, SceneObject* o, float scale) {
+        o->animScale = {scale, scale};
+        e.Render(s);
+        e.Renderer().CountFrame();
+    };
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("ring.svg", SpriteDrawMode::Stretch);
+    ASSERT_NE(renderer->sprite, nullptr) << assets.Error();
+    renderer->drawSize = {1, 1};  // 180 pixels at scale 1
+    for (const float s : rasterScales) drawAt(engine, scene, part, s);
+    size_t mostTiles = 0;
+    float scale = 1.65f;
+    for (; scale <= 2.0f; scale += 0.025f) {
+        drawAt(engine, scene, part, scale);
+        mostTiles = std::max(mostTiles, engine.Renderer().Memory().tiles);
+    }
+    // Up to 360 pixels: four tiles of 256 x 256 for a size, two sizes at most.
+    EXPECT_GT(mostTiles, 0u);
+    EXPECT_LE(mostTiles, 8u * 256 * 256 * 4);
+    std::vector<uint32_t> grown(kW * kH);
+    ASSERT_TRUE(engine.ReadPixels(grown.data(), kW * 4));
+
+    EngineConfig config;
+    config.headless = true;
+    config.width = kW;
+    config.height = kH;
+    config.fontDir = TORNELO_FONT_DIR;
+    std::string error;
+    SdlEngine fresh;
+    ASSERT_TRUE(fresh.Init(config, error)) << error;
+    for (const float s : rasterScales) drawAt(fresh, scene, part, s);
+    drawAt(fresh, scene, part, scale - 0.025f);
+    std::vector<uint32_t> expected(kW * kH);
+    ASSERT_TRUE(fresh.ReadPixels(expected.data(), kW * 4));
+    size_t differing = 0, ink = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        differing += grown[i] != expected[i];
+        ink += expected[i] != expected[0];
+    }
+    EXPECT_GT(ink, 1000u);
+    EXPECT_EQ(differing, 0u);
+}
+
+// A picture far wider than the view (the town's surroundings) keeps only the
+// columns its first second of draws showed; the frames look the same, and a
+// camera that moves to columns given up gets them back, drawn as a renderer
+// that never cut the picture draws them.
+TEST_F(Renderer, AWidePictureKeepsTheColumnsShownAndGetsTheRestBackWhenNeeded) {
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1000 200\">";
+    for (int i = 0; i < 20; ++i)
+        svg += "<rect x=\"" + std::to_string(i * 50) + "\" y=\"" + std::to_string(i * 5) + "\" width=\"50\" height=\"" +
+               std::to_string(200 - i * 5) + "\" fill=\"#" + "0123456789abcdef"[i % 16] + "0" + "fedcba9876543210"[i % 16] +
+               "08" + "0369cf"[i % 6] + "\"/>";
+    std::ofstream(dir + "/wide.svg") << svg << "</svg>";
+    EngineConfig config;
+    config.headless = true;
+    config.width = kW;
+    config.height = kH;
+    config.fontDir = TORNELO_FONT_DIR;
+    auto shot = [](SdlEngine& e, Scene& s) {
+        e.Render(s);
+        e.Renderer().CountFrame();
+        std::vector<uint32_t> pixels(kW * kH);
+        EXPECT_TRUE(e.ReadPixels(pixels.data(), kW * 4));
+        return pixels;
+    };
+    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        size_t n = 0;
+        for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("wide.svg", SpriteDrawMode::Crop);
+    ASSERT_NE(renderer->sprite, nullptr) << assets.Error();
+    renderer->drawSize = {30, 2};  // 10 x 2 units, repeated: a period of about 1800 x 360 pixels
+    std::string error;
+    {
+        config.pictureCacheDir = dir + "/cache";
+        SdlEngine cutting;
+        ASSERT_TRUE(cutting.Init(config, error)) << error;
+        const std::vector<uint32_t> first = shot(cutting, scene);
+        const size_t whole = cutting.Renderer().Memory().rasters;
+        EXPECT_GT(whole, 1700u * 340 * 4);
+        std::vector<uint32_t> later;
+        for (int frame = 0; frame < 70; ++frame) later = shot(cutting, scene);
+        EXPECT_LT(cutting.Renderer().Memory().rasters, whole / 2);  // the view shows 400 of 1780 columns
+        EXPECT_EQ(differing(later, first), 0u);
+        scene.MainCamera().position = {3.5f, 0, -10};  // columns given up
+        const std::vector<uint32_t> moved = shot(cutting, scene);
+        EXPECT_EQ(cutting.Renderer().Memory().rasters, whole);
+
+        config.pictureCacheDir.clear();
+        SdlEngine fresh;
+        ASSERT_TRUE(fresh.Init(config, error)) << error;
+        const std::vector<uint32_t> expected = shot(fresh, scene);
+        EXPECT_EQ(differing(moved, expected), 0u);
+        size_t ink = 0;
+        for (uint32_t p : expected) ink += p != expected[0];
+        EXPECT_GT(ink, 10000u);
+    }
+}
+
+// A label's text and a mirrored copy of a raster not drawn for three seconds
+// of frames are given back; drawn again, they show the same pixels.
+TEST_F(Renderer, AHiddenTextAndMirroredPictureAreGivenBackAndComeBackTheSame) {
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("stripes.svg", SpriteDrawMode::Stretch);
+    ASSERT_NE(renderer->sprite, nullptr);
+    renderer->drawSize = {2, 0.4f};
+    renderer->flipX = true;
+    SceneObject* box = scene.CreateUi("text");
+    box->rect.size = {300, 80};
+    Label& label = scene.AddLabel(box);
+    label.fontSize = 40;
+    label.bold = true;
+    label.outline = {0, 0, 0, 1};
+    label.outlineWidth = 3;
+    label.SetText("<b>PERFECT!</b>");
+    // Drawn as into a window, where the mirrored picture is a copy of its own
+    // (headless, it is copied mirrored straight from its raster).
+    engine.Renderer().SetTarget(nullptr);
+    auto frame = [&] {
+        engine.Render(scene);
+        engine.Renderer().CountFrame();
+        std::vector<uint32_t> pixels(kW * kH);
+        EXPECT_TRUE(engine.ReadPixels(pixels.data(), kW * 4));
+        return pixels;
+    };
+    const std::vector<uint32_t> shown = frame();
+    const SdlRenderer::PictureMemory before = engine.Renderer().Memory();
+    ASSERT_GT(before.labels, 0u);
+    part->SetActive(false);
+    box->SetActive(false);
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_EQ(engine.Renderer().Memory().labels, before.labels);  // two seconds: kept
+    EXPECT_EQ(engine.Renderer().Memory().rasters, before.rasters);
+    for (int i = 0; i < 120; ++i) frame();
+    const SdlRenderer::PictureMemory after = engine.Renderer().Memory();
+    EXPECT_EQ(after.labels, 0u);
+    EXPECT_EQ(after.rasters * 2, before.rasters);  // the raster stays, its mirrored copy went
+    part->SetActive(true);
+    box->SetActive(true);
+    const std::vector<uint32_t> again = frame();
+    size_t differing = 0;
+    for (size_t i = 0; i < shown.size(); ++i) differing += again[i] != shown[i];
+    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(engine.Renderer().Memory().labels, before.labels);
+}
+
 }  // namespace
 }  // namespace tornelo
 
@@ -671,6 +879,138 @@ TEST(RendererLabels, AnAnimatedRectangleDrawsWhatAFreshRendererDraws) {
             EXPECT_EQ(differing, 0u) << c.text << " at scale " << s;
         }
     }
+}
+
+// A picture with soft, translucent edges: an opaque band fading to clear, a
+// half-transparent disc, and a hard border, so that every kind of pixel meets
+// the blend.
+const char* kSoft =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 120\">"
+    "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#ff8000\"/>"
+    "<stop offset=\"1\" stop-color=\"#2040ff\" stop-opacity=\"0.1\"/></linearGradient></defs>"
+    "<rect x=\"0\" y=\"10\" width=\"300\" height=\"100\" rx=\"30\" fill=\"url(#g)\"/>"
+    "<circle cx=\"90\" cy=\"60\" r=\"45\" fill=\"#30ff60\" fill-opacity=\"0.5\"/>"
+    "<rect x=\"0\" y=\"0\" width=\"40\" height=\"120\" fill=\"#ffffff\"/></svg>";
+
+// Headless, pictures are copied into the frame's pixels by the renderer
+// itself where SDL would make a temporary picture (scaled, turned, tinted,
+// faded, mirrored, cut by the screen's edge). Every such frame must hold the
+// very bytes SDL draws: each case is drawn both ways over a translucent
+// scaled backdrop and compared pixel for pixel.
+TEST_F(Renderer, OwnCopiesDrawTheBytesSdlDraws) {
+    std::ofstream(dir + "/soft.svg") << kSoft;
+    AssetLibrary assets(dir);
+    Sprite stretch = assets.LoadSprite("soft.svg", SpriteDrawMode::Stretch);
+    Sprite slice = assets.LoadSprite("soft.svg", SpriteDrawMode::Slice, 0.2f, 0.2f);
+    Sprite crop = assets.LoadSprite("soft.svg", SpriteDrawMode::Crop);
+    ASSERT_TRUE(stretch && slice && crop) << assets.Error();
+    SceneObject* under = scene.CreateObject("under");
+    SpriteRenderer& backdrop = scene.AddSpriteRenderer(under);
+    backdrop.sprite = stretch;
+    backdrop.drawSize = {2.1f, 3.7f};  // scaled from its raster both ways
+    backdrop.color = {1, 1, 1, 0.8f};
+    backdrop.sortingOrder = -1;
+    SDL_Surface* const target = engine.Renderer().Target();
+    ASSERT_NE(target, nullptr);
+    struct Look {
+        Sprite* sprite;
+        Vec2 size;
+    };
+    const Look looks[] = {{&stretch, {0, 0}},       // its own size: unscaled
+                          {&stretch, {1.7f, 0.9f}},  // scaled across and down
+                          {&slice, {3.1f, 0.6f}},    // borders kept, middle repeated
+                          {&crop, {1.2f, 0.6f}}};
+    const Vec3 places[] = {{0.1f, 0.2f, 0}, {-1.4f, 0.5f, 0}, {0.9f, -1.85f, 0}, {0.3f, 1.9f, 0}};
+    const float angles[] = {0.0f, 7.25f, -33.5f, 121.0f};
+    const Color tints[] = {{1, 1, 1, 1}, {1, 0.6f, 0.3f, 1}, {0.9f, 1, 0.5f, 0.45f}, {1, 1, 1, 0.02f}};
+    std::vector<uint32_t> ours(kW * kH), sdls(kW * kH);
+    auto frame = [&](bool own, std::vector<uint32_t>& pixels) {
+        engine.Renderer().SetTarget(own ? target : nullptr);
+        engine.Render(scene);  // a first frame waits for new rasters
+        engine.Render(scene);
+        engine.Renderer().SetTarget(target);
+        return engine.ReadPixels(pixels.data(), kW * 4);
+    };
+    int cases = 0;
+    for (const Look& look : looks)
+        for (const Vec3& place : places)
+            for (float angle : angles)
+                for (const Color& tint : tints)
+                    for (bool flip : {false, true}) {
+                        renderer->sprite = *look.sprite;
+                        renderer->drawSize = look.size;
+                        renderer->color = tint;
+                        renderer->flipX = flip;
+                        part->localPosition = place;
+                        part->localRotation = angle;
+                        SCOPED_TRACE(testing::Message() << "case " << cases << ": " << (*look.sprite)->name << " size "
+                                                        << look.size.x << "x" << look.size.y << " at " << place.x << ","
+                                                        << place.y << " turned " << angle << " tint " << tint.r << ","
+                                                        << tint.g << "," << tint.b << "," << tint.a
+                                                        << (flip ? " mirrored" : ""));
+                        const long before = engine.Renderer().OwnCopies();
+                        ASSERT_TRUE(frame(true, ours));
+                        // The backdrop and at least one piece of the picture, each frame.
+                        EXPECT_GE(engine.Renderer().OwnCopies() - before, 4);
+                        ASSERT_TRUE(frame(false, sdls));
+                        long differ = 0;
+                        for (size_t i = 0; i < ours.size(); ++i)
+                            if (ours[i] != sdls[i] && ++differ <= 3)
+                                ADD_FAILURE() << std::hex << "pixel (" << std::dec << i % kW << ", " << i / kW
+                                              << "): 0x" << std::hex << ours[i] << " instead of SDL's 0x" << sdls[i];
+                        EXPECT_EQ(differ, 0);
+                        ++cases;
+                        if (HasFailure()) return;
+                    }
+}
+
+// The tiles of a picture drawn far larger than its raster (the sky) are made
+// and copied here too, headless: the frames hold SDL's bytes wherever the
+// camera looks, tinted or faded, with the tiles made by each way in turn.
+TEST_F(Renderer, OwnTilesDrawTheBytesSdlDraws) {
+    std::ofstream(dir + "/tall.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 1000\">"
+           "<defs><linearGradient id=\"g\" x2=\"0.3\" y2=\"1\"><stop offset=\"0\" stop-color=\"#ff2000\"/>"
+           "<stop offset=\"0.5\" stop-color=\"#10ff80\" stop-opacity=\"0.6\"/><stop offset=\"1\" stop-color=\"#2040ff\"/>"
+           "</linearGradient></defs><rect width=\"100\" height=\"1000\" fill=\"url(#g)\"/>"
+           "<rect x=\"30\" width=\"3\" height=\"1000\" fill=\"#000000\"/>"
+           "<rect x=\"61\" width=\"9\" height=\"1000\" fill=\"#ffffff\" fill-opacity=\"0.4\"/>"
+           "<circle cx=\"50\" cy=\"300\" r=\"40\" fill=\"#ffffff\" fill-opacity=\"0.5\"/></svg>";
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("tall.svg", SpriteDrawMode::Stretch);
+    ASSERT_NE(renderer->sprite, nullptr);
+    renderer->drawSize = {2.9f, 37};  // 6,660 pixels high, wider than the view
+    SDL_Surface* const target = engine.Renderer().Target();
+    std::vector<uint32_t> ours(kW * kH), sdls(kW * kH);
+    auto frames = [&](bool own, std::vector<uint32_t>& pixels) {
+        // The tiles of the other way are given back first: unseen for 200 frames.
+        part->SetActive(false);
+        for (int i = 0; i < 200; ++i) engine.Renderer().CountFrame();
+        engine.Render(scene);
+        part->SetActive(true);
+        engine.Renderer().SetTarget(own ? target : nullptr);
+        for (int i = 0; i < 6; ++i) engine.Render(scene);  // a few tiles are made each frame
+        engine.Renderer().SetTarget(target);
+        return engine.ReadPixels(pixels.data(), kW * 4);
+    };
+    const float heights[] = {0.0f, 11.3f, -7.77f, 17.2f};
+    const Color tints[] = {{1, 1, 1, 1}, {0.7f, 0.9f, 1, 0.6f}};
+    for (float y : heights)
+        for (const Color& tint : tints) {
+            SCOPED_TRACE(testing::Message() << "camera at " << y << ", alpha " << tint.a);
+            scene.MainCamera().position = {0.13f, y, -10};
+            renderer->color = tint;
+            const long before = engine.Renderer().OwnCopies();
+            ASSERT_TRUE(frames(true, ours));
+            EXPECT_GT(engine.Renderer().OwnCopies() - before, 6);
+            ASSERT_TRUE(frames(false, sdls));
+            long differ = 0;
+            for (size_t i = 0; i < ours.size(); ++i)
+                if (ours[i] != sdls[i] && ++differ <= 3)
+                    ADD_FAILURE() << "pixel (" << i % kW << ", " << i / kW << "): 0x" << std::hex << ours[i]
+                                  << " instead of SDL's 0x" << sdls[i];
+            EXPECT_EQ(differ, 0);
+        }
 }
 
 }  // namespace

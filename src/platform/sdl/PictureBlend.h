@@ -16,6 +16,14 @@ class PictureBlend {
 public:
     static void Span(const uint32_t* picture, uint32_t* screen, int count);
     static uint32_t Pixel(uint32_t picture, uint32_t screen);
+    // The same copy tinted by (r, g, b) and faded by a, as SDL blends a
+    // modulated picture: each colour becomes c * tint / 255 (only when the
+    // tint is not white), the alpha a' = alpha * a / 255 (only when a < 255),
+    // the colours are then weighted by a' / 255 (a' < 255), and each channel
+    // of the screen becomes picture + screen * (255 - a') / 255.
+    static void SpanTinted(const uint32_t* picture, uint32_t* screen, int count, uint8_t r, uint8_t g, uint8_t b,
+                           uint8_t a);
+    static uint32_t PixelTinted(uint32_t picture, uint32_t screen, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 };
 
 }  // namespace tornelo

@@ -169,8 +169,8 @@ SdlRasterCache::~SdlRasterCache() {
         if (e.surface) SDL_FreeSurface(e.surface);
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
-    for (auto& [from, copy] : mirrored_)
-        if (copy) SDL_DestroyTexture(copy);
+    for (auto& [from, m] : mirrored_)
+        if (m.copy) SDL_DestroyTexture(m.copy);
 }
 
 uint64_t SdlRasterCache::Key(Sprite sprite, int height) {
@@ -283,7 +283,84 @@ SDL_Texture* SdlRasterCache::MakeTexture(Entry& e) {
     return e.texture;
 }
 
-SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight) {
+SDL_Texture* SdlRasterCache::Give(Entry& e, int* left, int* fullWidth) {
+    SDL_Texture* t = MakeTexture(e);
+    if (left) *left = e.left;
+    if (fullWidth) *fullWidth = e.fullWidth;
+    return t;
+}
+
+SdlRasterCache::Entry* SdlRasterCache::EntryOf(SDL_Texture* texture) {
+    if (!texture) return nullptr;
+    for (auto& [key, e] : entries_)
+        if (e.texture == texture) return &e;
+    return nullptr;
+}
+
+bool SdlRasterCache::KeepColumns(SDL_Texture* texture, int x0, int x1) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry* e = EntryOf(texture);
+    if (!e || !lockable_ || diskDir_.empty() || !IsSvg(e->sprite->path) || e->state != State::Done || e->pixels ||
+        e->surface || e->filled || e->saving || e->fullWidth != 0)
+        return false;
+    int w = 0, h = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || SDL_GetTextureBlendMode(texture, &blend) != 0)
+        return false;
+    x0 = std::max(0, x0);
+    x1 = std::min(w, x1);
+    if (x1 - x0 <= 0 || x1 - x0 >= w) return false;
+    SDL_Texture* kept = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, x1 - x0, h);
+    if (!kept) return false;
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    bool ok = SDL_LockTexture(texture, nullptr, &from, &fromPitch) == 0;
+    if (ok && SDL_LockTexture(kept, nullptr, &to, &toPitch) == 0) {
+        for (int y = 0; y < h; ++y)
+            std::memcpy(static_cast<Uint8*>(to) + static_cast<size_t>(y) * toPitch,
+                        static_cast<const Uint8*>(from) + static_cast<size_t>(y) * fromPitch + static_cast<size_t>(x0) * 4,
+                        static_cast<size_t>(x1 - x0) * 4);
+        SDL_UnlockTexture(kept);
+    } else {
+        ok = false;
+    }
+    if (from) SDL_UnlockTexture(texture);
+    if (!ok) {
+        SDL_DestroyTexture(kept);
+        return false;
+    }
+    SDL_SetTextureBlendMode(kept, blend);
+    if (auto it = mirrored_.find(texture); it != mirrored_.end()) {
+        if (it->second.copy) SDL_DestroyTexture(it->second.copy);
+        mirrored_.erase(it);
+    }
+    SDL_DestroyTexture(texture);
+    e->texture = kept;
+    e->left = x0;
+    e->fullWidth = w;
+    malloc_trim(0);
+    return true;
+}
+
+void SdlRasterCache::RestoreColumns(SDL_Texture* texture) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry* e = EntryOf(texture);
+    if (!e || e->fullWidth == 0 || e->state != State::Done) return;
+    if (auto it = mirrored_.find(texture); it != mirrored_.end()) {
+        if (it->second.copy) SDL_DestroyTexture(it->second.copy);
+        mirrored_.erase(it);
+    }
+    SDL_DestroyTexture(e->texture);
+    e->texture = nullptr;
+    e->left = 0;
+    e->fullWidth = 0;
+    e->state = State::Dropped;
+}
+
+SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight, int* left, int* fullWidth) {
+    if (left) *left = 0;
+    if (fullWidth) *fullWidth = 0;
     if (!sprite) return nullptr;
     const int exact = static_cast<int>(std::lround(std::clamp(pixelHeight, 1.0f, static_cast<float>(kMaxHeight))));
     bool isNew = false;
@@ -321,15 +398,19 @@ SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight) {
         // Not ready: a raster of another height stands in, if there is one.
         for (int h : heights_[sprite]) {
             auto it = entries_.find(Key(sprite, h));
-            if (it != entries_.end() && it->second.state == State::Done) return MakeTexture(it->second);
+            if (it != entries_.end() && it->second.state == State::Done) return Give(it->second, left, fullWidth);
         }
         return nullptr;
     }
-    return MakeTexture(e);
+    return Give(e, left, fullWidth);
 }
 
 SDL_Texture* SdlRasterCache::Mirrored(SDL_Texture* texture) {
-    if (auto it = mirrored_.find(texture); it != mirrored_.end()) return it->second;
+    auto it = mirrored_.find(texture);
+    if (it != mirrored_.end()) {
+        it->second.lastUsed = frame_;
+        if (it->second.copy) return it->second.copy;
+    }
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -353,7 +434,9 @@ SDL_Texture* SdlRasterCache::Mirrored(SDL_Texture* texture) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
     }
-    mirrored_.emplace(texture, copy);
+    // Given back earlier: the copy takes its old place, so the table does not grow again.
+    if (it != mirrored_.end()) it->second.copy = copy;
+    else mirrored_.emplace(texture, MirroredCopy{copy, frame_});
     return copy;
 }
 
@@ -394,12 +477,23 @@ void SdlRasterCache::DropUnused() {
         SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
         if (static_cast<long>(w) * h * 4 < kDropMinBytes) continue;
         if (auto it = mirrored_.find(e.texture); it != mirrored_.end()) {
-            if (it->second) SDL_DestroyTexture(it->second);
+            if (it->second.copy) SDL_DestroyTexture(it->second.copy);
             mirrored_.erase(it);
         }
         SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
+        e.left = 0;
+        e.fullWidth = 0;
         e.state = State::Dropped;
+        ++dropped_;
+    }
+    // A mirrored copy, small or large, goes once it has not been drawn for a
+    // while: it is made again from its raster in a moment, with no disk and
+    // no wait (a storey scrolled out of sight, turned the other way).
+    for (auto& [from, m] : mirrored_) {
+        if (!m.copy || frame_ - m.lastUsed < kDropAfterFrames) continue;
+        SDL_DestroyTexture(m.copy);
+        m.copy = nullptr;
         ++dropped_;
     }
     // The heap's free space goes back to the system too, not only the
@@ -414,7 +508,7 @@ std::size_t SdlRasterCache::TextureBytes() const {
         if (t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0) bytes += static_cast<std::size_t>(w) * h * 4;
     };
     for (const auto& [key, e] : entries_) add(e.texture);
-    for (const auto& [from, copy] : mirrored_) add(copy);
+    for (const auto& [from, m] : mirrored_) add(m.copy);
     return bytes;
 }
 

@@ -40,8 +40,17 @@ public:
     SdlRasterCache& operator=(const SdlRasterCache&) = delete;
 
     // The texture of `sprite` for a draw `pixelHeight` high, or null when it
-    // is not ready yet or cannot be drawn.
-    SDL_Texture* Texture(Sprite sprite, float pixelHeight);
+    // is not ready yet or cannot be drawn. A texture may hold only some of
+    // its raster's columns (see KeepColumns): `left` is the raster's column
+    // at its left edge, `fullWidth` the raster's whole width.
+    SDL_Texture* Texture(Sprite sprite, float pixelHeight, int* left = nullptr, int* fullWidth = nullptr);
+    // Keeps only the columns [x0, x1) of the raster `texture` came from (a
+    // picture far wider than the view, whose sides are never seen); false
+    // when it cannot be cut. The texture is replaced.
+    bool KeepColumns(SDL_Texture* texture, int x0, int x1);
+    // A draw needs columns given up before: the raster comes back whole from
+    // its disk copy at the next Texture() call, waited for.
+    void RestoreColumns(SDL_Texture* texture);
     // While set, Texture() only asks for the picture and gives nothing: a
     // frame drawn so asks for all its pictures before any is waited for.
     void SetRequestOnly(bool on) { requestOnly_ = on; }
@@ -88,6 +97,7 @@ private:
         std::string error;
         uint32_t lastUsed = 0;  // the frame it was last drawn in
         bool reload = false;    // made again after a drop: drawn only once ready
+        int left = 0, fullWidth = 0;  // the columns kept (fullWidth 0: all of them)
         double cost = 0;  // how long it takes to make, roughly (Cost)
         bool prefetched = false;  // asked for ahead of time only: made after what frames draw
         std::shared_ptr<Strips> strips;  // being rasterised in strips
@@ -98,6 +108,8 @@ private:
         uint64_t key = 0;
         int strip = -1;
     };
+    Entry* EntryOf(SDL_Texture* texture);
+    SDL_Texture* Give(Entry& e, int* left, int* fullWidth);
 
     static uint64_t Key(Sprite sprite, int height);
     // Picks the raster height for a draw; false when an existing raster will do
@@ -153,7 +165,13 @@ private:
     uint32_t frame_ = 0;  // frames run (CountFrame)
     uint32_t dropChecked_ = 0;  // the frame unused rasters were last looked for
     std::atomic<int> diskHits_{0};
-    std::unordered_map<SDL_Texture*, SDL_Texture*> mirrored_;
+    // A mirrored copy, and the frame it was last asked for: one unused for a
+    // while is given back (null here) and made again when next asked for.
+    struct MirroredCopy {
+        SDL_Texture* copy = nullptr;
+        uint32_t lastUsed = 0;
+    };
+    std::unordered_map<SDL_Texture*, MirroredCopy> mirrored_;
     std::vector<uint64_t> finishedKeys_;  // done by the worker, not yet made textures
 };
 

@@ -21,6 +21,7 @@
 #include "engine/SpriteBatch.h"
 #include "platform/sdl/PanelBlend.h"
 #include "platform/sdl/PictureBlend.h"
+#include "platform/sdl/PictureRotate.h"
 
 namespace tornelo {
 
@@ -80,8 +81,26 @@ SdlRenderer::~SdlRenderer() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     SDL_FreeSurface(scaled_);
     SDL_FreeSurface(rasterView_);
+    SDL_FreeSurface(mirror_);
+    SDL_FreeSurface(turned_);
     if (regular_) TTF_CloseFont(regular_);
     if (bold_) TTF_CloseFont(bold_);
+}
+
+SdlRenderer::PictureMemory SdlRenderer::Memory() const {
+    auto bytes = [](SDL_Texture* t) -> std::size_t {
+        int w = 0, h = 0;
+        if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return 0;
+        return static_cast<std::size_t>(w) * h * 4;
+    };
+    PictureMemory m;
+    m.rasters = rasters_.TextureBytes();
+    for (const Tile& t : tiles_) m.tiles += bytes(t.texture);
+    for (const auto& [label, l] : texts_)
+        for (const TextCache& c : l.entries) m.labels += bytes(c.texture);
+    for (const auto& [key, t] : plain_) m.plain += bytes(t);
+    if (scaled_) m.scratch = static_cast<std::size_t>(scaled_->h) * scaled_->pitch;
+    return m;
 }
 
 bool SdlRenderer::Ready(std::string& error) const {
@@ -194,6 +213,7 @@ void SdlRenderer::Render(Scene& scene) {
     if (frames_ - tilesChecked_ >= 60) {
         tilesChecked_ = frames_;
         DropUnusedTiles();
+        DropUnusedTexts();
     }
     if (firstFrame_ && rasters_.Waits()) {
         // The first frame of a run that waits for its pictures: a pass that
@@ -364,14 +384,14 @@ void SdlRenderer::DrawBatch(const SpriteBatch& b) {
             continue;
         const Color c = Mul(in.tint, tint);
         if (b.nearestRaster) {
-            if (SDL_Texture* tex = rasters_.Texture(in.sprite, h)) {
+            if (SDL_Texture* tex = WholeTexture(in.sprite, h)) {
                 int tw = 0, th = 0;
                 SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
                 SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
                 SDL_SetTextureAlphaMod(tex, Byte(c.a));
                 const SDL_Rect dst{static_cast<int>(std::lround(cx - tw * 0.5f)),
                                    static_cast<int>(std::lround(cy - th * 0.5f)), tw, th};
-                CopyVisible(tex, SDL_Rect{0, 0, tw, th}, dst);
+                CopyVisible(tex, false, SDL_Rect{0, 0, tw, th}, dst);
             }
             continue;
         }
@@ -379,100 +399,221 @@ void SdlRenderer::DrawBatch(const SpriteBatch& b) {
     }
 }
 
-// Copies `src` of a texture to `dst`, only the part inside the viewport: the
-// software renderer would otherwise scale the whole picture (the tall sky,
-// for one).
-// An unscaled, untinted copy into a picture in memory (headless) is done
-// here, straight from the raster's pixels: SDL's software blend takes one
-// pixel at a time, this four, with the same bytes.
-bool SdlRenderer::CopyOwn(SDL_Texture* tex, const SDL_Rect& src, int x, int y) {
-    if (!target_) return false;
+// Drawing into a picture in memory (headless), copies of rasters are made
+// here, straight from their pixels into the picture's, with the same bytes as
+// SDL's software renderer: it makes a new temporary picture for each copy that
+// is scaled, turned, cut by the screen's edge or taken from a mirrored raster,
+// and blends one pixel at a time where this blends four.
+bool SdlRenderer::ReadRaster(SDL_Texture* tex, RasterPixels& out) {
+    if (!target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    Uint8 r = 0, g = 0, b = 0, a = 0;
+    int access = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
-    if (SDL_QueryTexture(tex, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-        format != SDL_PIXELFORMAT_ARGB8888 || SDL_GetTextureColorMod(tex, &r, &g, &b) != 0 ||
-        SDL_GetTextureAlphaMod(tex, &a) != 0 || SDL_GetTextureBlendMode(tex, &blend) != 0)
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (SDL_QueryTexture(tex, &format, &access, &out.w, &out.h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != SDL_PIXELFORMAT_ARGB8888 || SDL_GetTextureColorMod(tex, &out.r, &out.g, &out.b) != 0 ||
+        SDL_GetTextureAlphaMod(tex, &out.a) != 0 || SDL_GetTextureBlendMode(tex, &blend) != 0 ||
+        SDL_GetTextureScaleMode(tex, &mode) != 0)
         return false;
-    if ((r & g & b & a) != 255 || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE)) return false;
-    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > tw || src.y + src.h > th || x < 0 ||
-        y < 0 || x + src.w > target_->w || y + src.h > target_->h)
+    // A plain copy (no blending) only untinted; other blend modes are SDL's.
+    if (blend == SDL_BLENDMODE_NONE) {
+        if ((out.r & out.g & out.b & out.a) != 255) return false;
+        out.blend = false;
+    } else if (blend == SDL_BLENDMODE_BLEND) {
+        out.blend = true;
+    } else {
         return false;
-    SDL_RenderFlush(renderer_);  // what was queued lands first
+    }
+    out.smooth = mode != SDL_ScaleModeNearest;
+    // The software renderer's textures are pictures in memory: their pixels
+    // stay where they are while the texture lives.
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(tex, &src, &pixels, &pitch) != 0) return false;
-    for (int row = 0; row < src.h; ++row) {
-        const Uint32* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + row * pitch);
-        Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + (y + row) * target_->pitch) + x;
-        if (blend == SDL_BLENDMODE_NONE) std::memcpy(to, from, static_cast<size_t>(src.w) * 4);
-        else PictureBlend::Span(from, to, src.w);
-    }
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
     SDL_UnlockTexture(tex);
+    out.pixels = static_cast<const uint32_t*>(pixels);
+    out.pitch = pitch / 4;
     return true;
 }
 
-bool SdlRenderer::ScaleOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst) {
-    if (!target_) return false;
-    Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
-    SDL_ScaleMode mode = SDL_ScaleModeNearest;
-    if (SDL_QueryTexture(tex, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-        format != SDL_PIXELFORMAT_ARGB8888 || target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        SDL_GetTextureColorMod(tex, &r, &g, &b) != 0 || SDL_GetTextureAlphaMod(tex, &a) != 0 ||
-        SDL_GetTextureBlendMode(tex, &blend) != 0 || SDL_GetTextureScaleMode(tex, &mode) != 0)
+bool SdlRenderer::Scratch(SDL_Surface*& surface, int w, int h) {
+    if (surface && surface->w >= w && surface->h >= h) return true;
+    // Grown with room to spare, so that a picture growing a little each frame
+    // (the falling part turning) does not make a new one each time.
+    const int grownW = std::max(w + w / 4, surface ? surface->w : 0);
+    const int grownH = std::max(h + h / 4, surface ? surface->h : 0);
+    SDL_Surface* grown = SDL_CreateRGBSurfaceWithFormat(0, grownW, grownH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!grown) return false;
+    SDL_FreeSurface(surface);
+    surface = grown;
+    return true;
+}
+
+// The rectangle `src` of the raster, taken from its mirror image when
+// `mirror` (columns counted in the mirrored raster) into a kept picture.
+bool SdlRenderer::SourceRect(const RasterPixels& raster, bool mirror, const SDL_Rect& src, const uint32_t*& pixels,
+                             int& pitch) {
+    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > raster.w || src.y + src.h > raster.h)
         return false;
-    // Only the smooth copy: SDL makes a nearest one without a picture of its own.
-    if ((r & g & b & a) != 255 || blend != SDL_BLENDMODE_BLEND || mode == SDL_ScaleModeNearest) return false;
-    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > tw || src.y + src.h > th ||
-        dst.w <= 0 || dst.h <= 0 || dst.x < 0 || dst.y < 0 || dst.x + dst.w > target_->w || dst.y + dst.h > target_->h)
-        return false;
-    if (!scaled_ || scaled_->w < dst.w || scaled_->h < dst.h) {
-        const int w = std::max(dst.w, scaled_ ? scaled_->w : 0), h = std::max(dst.h, scaled_ ? scaled_->h : 0);
-        SDL_Surface* grown = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!grown) return false;
-        SDL_FreeSurface(scaled_);
-        scaled_ = grown;
+    if (!mirror) {
+        pixels = raster.pixels + static_cast<long>(src.y) * raster.pitch + src.x;
+        pitch = raster.pitch;
+        return true;
     }
+    if (!Scratch(mirror_, src.w, src.h)) return false;
+    const int last = raster.w - 1 - src.x;
+    for (int row = 0; row < src.h; ++row) {
+        const uint32_t* from = raster.pixels + static_cast<long>(src.y + row) * raster.pitch + last;
+        uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(mirror_->pixels) + row * mirror_->pitch);
+        for (int x = 0; x < src.w; ++x) to[x] = *(from - x);
+    }
+    pixels = static_cast<const uint32_t*>(mirror_->pixels);
+    pitch = mirror_->pitch / 4;
+    return true;
+}
+
+// Blends w x h pixels to (x, y) of the picture in memory, cut to the clip (the
+// viewport within the picture) the way SDL cuts a blit.
+void SdlRenderer::BlendAt(const uint32_t* pixels, int pitch, int w, int h, int x, int y, const RasterPixels& look) {
+    const int clipX0 = std::max(view_.x, 0), clipY0 = std::max(view_.y, 0);
+    const int clipX1 = std::min(view_.x + view_.w, target_->w), clipY1 = std::min(view_.y + view_.h, target_->h);
+    int fromX = 0, fromY = 0;
+    if (x < clipX0) {
+        fromX = clipX0 - x;
+        w -= fromX;
+        x = clipX0;
+    }
+    if (x + w > clipX1) w = clipX1 - x;
+    if (y < clipY0) {
+        fromY = clipY0 - y;
+        h -= fromY;
+        y = clipY0;
+    }
+    if (y + h > clipY1) h = clipY1 - y;
+    ++ownCopies_;
+    if (w <= 0 || h <= 0) return;
+    SDL_RenderFlush(renderer_);  // what was queued lands first
+    for (int row = 0; row < h; ++row) {
+        const uint32_t* from = pixels + static_cast<long>(fromY + row) * pitch + fromX;
+        uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + (y + row) * target_->pitch) + x;
+        if (!look.blend) std::memcpy(to, from, static_cast<size_t>(w) * 4);
+        else PictureBlend::SpanTinted(from, to, w, look.r, look.g, look.b, look.a);
+    }
+}
+
+// As SDL copies `src` of a raster to `dst`: the source cut to the raster
+// first; unscaled, blended at its place, cut by the clip; scaled, stretched
+// smoothly to the size of `dst` in a picture of its own and that blended.
+bool SdlRenderer::CopyOwn(SDL_Texture* tex, bool mirror, SDL_Rect src, const SDL_Rect& dst) {
+    RasterPixels raster;
+    if (!ReadRaster(tex, raster)) return false;
+    const SDL_Rect bounds{0, 0, raster.w, raster.h};
+    const uint32_t* pixels = nullptr;
+    int pitch = 0;
+    if (!SDL_IntersectRect(&src, &bounds, &src) || dst.w <= 0 || dst.h <= 0) return true;  // nothing to draw
+    if (src.w == dst.w && src.h == dst.h) {
+        if (!SourceRect(raster, mirror, src, pixels, pitch)) return false;
+        BlendAt(pixels, pitch, src.w, src.h, dst.x, dst.y, raster);
+        return true;
+    }
+    if (!raster.blend || !raster.smooth) return false;
+    // A copy wholly inside the picture in memory but cut by the clip is cut
+    // by SDL in fractions of source pixels: SDL's own.
+    const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target_->w && dst.y + dst.h <= target_->h;
+    if (inside && (dst.x < view_.x || dst.y < view_.y || dst.x + dst.w > view_.x + view_.w ||
+                   dst.y + dst.h > view_.y + view_.h))
+        return false;
+    if (!SourceRect(raster, mirror, src, pixels, pitch) || !Scratch(scaled_, dst.w, dst.h)) return false;
+    if (!Stretch(pixels, pitch, src.w, src.h, scaled_, dst.w, dst.h)) return false;
+    BlendAt(static_cast<const uint32_t*>(scaled_->pixels), scaled_->pitch / 4, dst.w, dst.h, dst.x, dst.y, raster);
+    return true;
+}
+
+// SDL's smooth stretch of w x h pixels into the top left w2 x h2 of `to`.
+bool SdlRenderer::Stretch(const uint32_t* pixels, int pitch, int w, int h, SDL_Surface* to, int w2, int h2) {
     if (!rasterView_) {
         rasterView_ = SDL_CreateRGBSurfaceWithFormatFrom(nullptr, 0, 0, 32, 0, SDL_PIXELFORMAT_ARGB8888);
         if (!rasterView_) return false;
     }
-    SDL_RenderFlush(renderer_);  // what was queued lands first
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return false;
-    rasterView_->pixels = pixels;
-    rasterView_->w = tw;
-    rasterView_->h = th;
-    rasterView_->pitch = pitch;
+    rasterView_->pixels = const_cast<uint32_t*>(pixels);
+    rasterView_->w = w;
+    rasterView_->h = h;
+    rasterView_->pitch = pitch * 4;
     SDL_SetClipRect(rasterView_, nullptr);
-    SDL_Rect from = src, to{0, 0, dst.w, dst.h};
-    const bool ok = SDL_SoftStretchLinear(rasterView_, &from, scaled_, &to) == 0;
+    SDL_Rect from{0, 0, w, h}, into{0, 0, w2, h2};
+    const bool ok = SDL_SoftStretchLinear(rasterView_, &from, to, &into) == 0;
     rasterView_->pixels = nullptr;
-    SDL_UnlockTexture(tex);
-    if (!ok) return false;
-    for (int row = 0; row < dst.h; ++row) {
-        const Uint32* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(scaled_->pixels) + row * scaled_->pitch);
-        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + (dst.y + row) * target_->pitch) + dst.x;
-        PictureBlend::Span(line, out, dst.w);
+    return ok;
+}
+
+// As SDL's software renderer turns a copy: the source rectangle first
+// stretched to the drawn size (when it is not the whole raster at that size),
+// turned about `centre` into a picture the size of the turned box, and that
+// blended, tinted and faded, at the box's place.
+bool SdlRenderer::RotateOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                            const SDL_FPoint& centre, bool flip) {
+    RasterPixels raster;
+    if (!ReadRaster(tex, raster) || !raster.blend || !raster.smooth) return false;
+    const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                         static_cast<int>(dst.h)};
+    if (drawn.w <= 0 || drawn.h <= 0) return false;
+    const PictureRotate turn(drawn.w, drawn.h, angle, centre.x, centre.y);
+    if (!turn.Usable()) return false;
+    const uint32_t* pixels = nullptr;
+    int pitch = 0;
+    if (!SourceRect(raster, false, src, pixels, pitch)) return false;
+    const bool whole = src.x == 0 && src.y == 0 && src.w == raster.w && src.h == raster.h;
+    if (!whole || src.w != drawn.w || src.h != drawn.h) {
+        if (!Scratch(scaled_, drawn.w, drawn.h)) return false;
+        if (src.w == drawn.w && src.h == drawn.h) {
+            for (int row = 0; row < src.h; ++row)
+                std::memcpy(static_cast<Uint8*>(scaled_->pixels) + row * scaled_->pitch, pixels + static_cast<long>(row) * pitch,
+                            static_cast<size_t>(src.w) * 4);
+        } else if (!Stretch(pixels, pitch, src.w, src.h, scaled_, drawn.w, drawn.h)) {
+            return false;
+        }
+        pixels = static_cast<const uint32_t*>(scaled_->pixels);
+        pitch = scaled_->pitch / 4;
     }
+    const PictureRotate::Box& box = turn.Bounds();
+    if (!Scratch(turned_, box.w, box.h)) return false;
+    uint32_t* out = static_cast<uint32_t*>(turned_->pixels);
+    turn.Turn(pixels, pitch, out, turned_->pitch / 4, flip, raster.smooth);
+    BlendAt(out, turned_->pitch / 4, box.w, box.h, drawn.x + box.x, drawn.y + box.y, raster);
     return true;
 }
 
-void SdlRenderer::CopyVisible(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst) {
+// The texture SDL copies from: the raster, or its mirrored copy (made once),
+// with the raster's tint.
+SDL_Texture* SdlRenderer::SdlSource(SDL_Texture* tex, bool mirror) {
+    if (!mirror) return tex;
+    SDL_Texture* mirrored = rasters_.Mirrored(tex);
+    if (!mirrored) return nullptr;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_SetTextureColorMod(mirrored, r, g, b);
+    SDL_SetTextureAlphaMod(mirrored, a);
+    return mirrored;
+}
+
+// Copies `src` of a texture to `dst`, only the part inside the viewport: the
+// software renderer would otherwise scale the whole picture (the tall sky,
+// for one).
+void SdlRenderer::CopyVisible(SDL_Texture* tex, bool mirror, const SDL_Rect& src, const SDL_Rect& dst) {
     const int cx0 = std::max(dst.x, view_.x), cy0 = std::max(dst.y, view_.y);
     const int cx1 = std::min(dst.x + dst.w, view_.x + view_.w), cy1 = std::min(dst.y + dst.h, view_.y + view_.h);
     if (cx1 <= cx0 || cy1 <= cy0) return;
-    if (src.w == dst.w && src.h == dst.h &&
-        CopyOwn(tex, SDL_Rect{src.x + cx0 - dst.x, src.y + cy0 - dst.y, cx1 - cx0, cy1 - cy0}, cx0, cy0))
+    if (src.w == dst.w && src.h == dst.h) {
+        const SDL_Rect seen{src.x + cx0 - dst.x, src.y + cy0 - dst.y, cx1 - cx0, cy1 - cy0};
+        const SDL_Rect to{cx0, cy0, seen.w, seen.h};
+        if (CopyOwn(tex, mirror, seen, to)) return;
+        if (SDL_Texture* from = SdlSource(tex, mirror)) SDL_RenderCopy(renderer_, from, &seen, &to);
         return;
+    }
     if (cx0 == dst.x && cy0 == dst.y && cx1 == dst.x + dst.w && cy1 == dst.y + dst.h) {
-        if (src.w != dst.w || src.h != dst.h ? ScaleOwn(tex, src, dst) : false) return;
-        SDL_RenderCopy(renderer_, tex, &src, &dst);
+        if (CopyOwn(tex, mirror, src, dst)) return;
+        if (SDL_Texture* from = SdlSource(tex, mirror)) SDL_RenderCopy(renderer_, from, &src, &dst);
         return;
     }
     const double sx = static_cast<double>(src.w) / dst.w, sy = static_cast<double>(src.h) / dst.h;
@@ -484,28 +625,109 @@ void SdlRenderer::CopyVisible(SDL_Texture* tex, const SDL_Rect& src, const SDL_R
     const SDL_FRect fdst{static_cast<float>(dst.x + (sx0 - src.x) / sx), static_cast<float>(dst.y + (sy0 - src.y) / sy),
                          static_cast<float>((sx1 - sx0) / sx), static_cast<float>((sy1 - sy0) / sy)};
     const SDL_Rect sub{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
-    SDL_RenderCopyF(renderer_, tex, &sub, &fdst);
+    // SDL places a copy at whole pixels, each of its four numbers cut to an integer.
+    const SDL_Rect placed{static_cast<int>(fdst.x), static_cast<int>(fdst.y), static_cast<int>(fdst.w),
+                          static_cast<int>(fdst.h)};
+    if (CopyOwn(tex, mirror, sub, placed)) return;
+    if (SDL_Texture* from = SdlSource(tex, mirror)) SDL_RenderCopyF(renderer_, from, &sub, &fdst);
+}
+
+SDL_Texture* SdlRenderer::WholeTexture(Sprite sprite, float h) {
+    int keptLeft = 0, fullW = 0;
+    SDL_Texture* tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+    if (tex && fullW != 0) {
+        rasters_.RestoreColumns(tex);
+        tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+    }
+    return fullW == 0 ? tex : nullptr;
+}
+
+// The raster columns a cropped, upright draw shows inside the view, with a
+// pixel more at each side for the smooth filter; false when none shows.
+bool SdlRenderer::ShownColumns(int rasterW, int th, float left, float top, float w, float h, int& a,
+                               int& b) const {
+    a = rasterW;
+    b = 0;
+    const float scale = h / static_cast<float>(th);
+    FillCentred(0, static_cast<float>(rasterW), scale, 0, w, [&](const Piece& piece) {
+        const int x0 = static_cast<int>(std::lround(left + piece.dstX)),
+                  x1 = static_cast<int>(std::lround(left + piece.dstX + piece.dstW));
+        const int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(top + h));
+        if (x1 <= x0 || y1 <= y0) return;
+        int srcW = std::max(1, static_cast<int>(std::lround(piece.srcW)));
+        if (th == y1 - y0 && std::abs(srcW - (x1 - x0)) <= 1) srcW = x1 - x0;
+        int srcX = static_cast<int>(std::lround(piece.srcX));
+        if (srcX + srcW > rasterW) srcX = std::max(0, rasterW - srcW);
+        const int vx0 = std::max(x0, view_.x), vx1 = std::min(x1, view_.x + view_.w);
+        if (vx1 <= vx0 || std::max(y0, view_.y) >= std::min(y1, view_.y + view_.h)) return;
+        const double sx = static_cast<double>(srcW) / (x1 - x0);
+        a = std::min(a, srcX + static_cast<int>(std::floor((vx0 - x0) * sx)) - 1);
+        b = std::max(b, srcX + static_cast<int>(std::ceil((vx1 - x0) * sx)) + 1);
+    });
+    a = std::max(a, 0);
+    b = std::min(b, rasterW);
+    return b > a;
 }
 
 void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float h, float angle, bool flip,
                               Color tint) {
     if (w < 0.5f || h < 0.5f || tint.a <= 0.0f) return;
-    SDL_Texture* tex = rasters_.Texture(sprite, h);
+    int keptLeft = 0, fullW = 0;
+    SDL_Texture* tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
     if (!tex) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    {
+        // A raster far wider than what the view shows of it (the town's
+        // surroundings, the hills) keeps only the columns shown in its first
+        // second of draws, with a margin, when that gives back a fifth of it
+        // or more; a draw that needs more gets it back whole.
+        const float left = cx - w * 0.5f, top = cy - h * 0.5f;
+        const bool croppable = sprite->mode == SpriteDrawMode::Crop && std::fabs(angle) < 0.01f && !flip;
+        int a = 0, b = 0;
+        const bool shows = croppable && ShownColumns(fullW ? fullW : tw, th, left, top, w, h, a, b);
+        if (fullW != 0 && (!croppable || (shows && (a < keptLeft || b > keptLeft + tw)))) {
+            rasters_.RestoreColumns(tex);
+            tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+            if (!tex || fullW != 0) return;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        }
+        if (fullW == 0 && shows && static_cast<long>(tw) * th * 4 >= kNarrowMinBytes) {
+            WideRaster* slot = &wide_[0];
+            for (WideRaster& r : wide_) {
+                if (r.texture == tex && r.sprite == sprite && r.height == th) {
+                    slot = &r;
+                    break;
+                }
+                if (r.lastDrawn < slot->lastDrawn) slot = &r;
+            }
+            if (slot->texture != tex || slot->sprite != sprite || slot->height != th)
+                *slot = WideRaster{tex, sprite, th, a, b, frames_, frames_};
+            slot->a = std::min(slot->a, a);
+            slot->b = std::max(slot->b, b);
+            slot->lastDrawn = frames_;
+            const int x0 = std::max(0, slot->a - kNarrowMargin), x1 = std::min(tw, slot->b + kNarrowMargin);
+            if (frames_ - slot->since >= 60 && (x1 - x0) * 5 <= tw * 4 && rasters_.KeepColumns(tex, x0, x1)) {
+                *slot = WideRaster{};
+                tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+                if (!tex) return;
+                SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            }
+        }
+    }
+    // The pieces below are cut from the whole raster's columns.
+    if (fullW != 0) tw = fullW;
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     const float left = cx - w * 0.5f, top = cy - h * 0.5f;
     const bool unrotated = std::fabs(angle) < 0.01f;
-    // A mirrored, unrotated picture is drawn from a mirrored copy of its
+    // A mirrored, unrotated picture is copied mirrored straight from its
+    // raster into a picture in memory, else from a mirrored copy of its
     // raster: rotated or flipped copies cost the software renderer a
     // temporary picture each time.
-    SDL_Texture* mirrored = unrotated && flip ? rasters_.Mirrored(tex) : nullptr;
-    if (mirrored) {
-        SDL_SetTextureColorMod(mirrored, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-        SDL_SetTextureAlphaMod(mirrored, Byte(tint.a));
-    }
+    RasterPixels readable;
+    const bool mirrorOwn = unrotated && flip && ReadRaster(tex, readable);
+    const bool mirrored = unrotated && flip && (mirrorOwn || SdlSource(tex, true));
     const bool upright = unrotated && (!flip || mirrored);
     if (upright && !flip && sprite->mode == SpriteDrawMode::Stretch && h > th * 1.25f) {
         // Drawn far larger than it could be rasterised (the tall sky).
@@ -524,17 +746,17 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
             if (th == y1 - y0 && std::abs(srcW - (x1 - x0)) <= 1) srcW = x1 - x0;
             SDL_Rect src{static_cast<int>(std::lround(piece.srcX)), 0, srcW, th};
             if (src.x + src.w > tw) src.x = std::max(0, tw - src.w);
-            SDL_Texture* from = tex;
-            if (flip) {
-                src.x = std::max(0, tw - src.x - src.w);  // the same columns in the mirrored raster
-                from = mirrored;
-            }
-            CopyVisible(from, src, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+            if (flip) src.x = std::max(0, tw - src.x - src.w);  // the same columns in the mirrored raster
+            // Only columns from keptLeft on may be kept: what lies beyond
+            // them lies outside the view, and the copy cuts it away.
+            src.x -= keptLeft;
+            CopyVisible(tex, flip, src, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
             return;
         }
         SDL_Rect src{static_cast<int>(piece.srcX), 0, std::max(1, static_cast<int>(std::lround(piece.srcW))), th};
         SDL_FRect dst{left + dx, top, piece.dstW, h};
         SDL_FPoint centre{cx - dst.x, cy - dst.y};
+        if (RotateOwn(tex, src, dst, angle, centre, flip)) return;
         SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     };
     const float scale = h / static_cast<float>(th);  // screen pixels per texture pixel, by height
@@ -572,6 +794,50 @@ void SdlRenderer::DropUnusedTiles() {
     }
 }
 
+// Three seconds: a label shown again later lays its text out once more,
+// with the same pixels.
+void SdlRenderer::DropUnusedTexts() {
+    for (auto& [label, texts] : texts_) {
+        for (int i = 0; i < TEXTS_PER_LABEL; ++i) {
+            TextCache& c = texts.entries[i];
+            if (!c.texture || frames_ - c.drawnAt < 180) continue;
+            SDL_DestroyTexture(c.texture);
+            c = TextCache{};
+            if (texts.current == i) texts.current = -1;  // laid out again when next drawn
+        }
+    }
+}
+
+// A tile made as SDL makes it on a render target: cleared, then `src` of the
+// raster stretched smoothly to `dst` (each of its numbers cut to an integer)
+// and copied over unblended, cut to the tile. `tile` is a streaming texture.
+bool SdlRenderer::MakeTileOwn(SDL_Texture* tile, const RasterPixels& raster, SDL_Rect src, const SDL_FRect& dst) {
+    const SDL_Rect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                          static_cast<int>(dst.h)};
+    const SDL_Rect bounds{0, 0, raster.w, raster.h};
+    if (!SDL_IntersectRect(&src, &bounds, &src) || placed.w <= 0 || placed.h <= 0) return false;
+    const uint32_t* pixels = raster.pixels + static_cast<long>(src.y) * raster.pitch + src.x;
+    int pitch = raster.pitch;
+    if (src.w != placed.w || src.h != placed.h) {
+        if (!Scratch(scaled_, placed.w, placed.h) || !Stretch(pixels, pitch, src.w, src.h, scaled_, placed.w, placed.h))
+            return false;
+        pixels = static_cast<const uint32_t*>(scaled_->pixels);
+        pitch = scaled_->pitch / 4;
+    }
+    void* out = nullptr;
+    int outPitch = 0;
+    if (SDL_LockTexture(tile, nullptr, &out, &outPitch) != 0) return false;
+    SDL_RenderFlush(renderer_);  // a copy still queued from this tile lands first
+    for (int row = 0; row < kTile; ++row) std::memset(static_cast<Uint8*>(out) + row * outPitch, 0, kTile * 4);
+    const int x0 = std::max(placed.x, 0), x1 = std::min(placed.x + placed.w, kTile);
+    const int y0 = std::max(placed.y, 0), y1 = std::min(placed.y + placed.h, kTile);
+    for (int y = y0; y < y1 && x1 > x0; ++y)
+        std::memcpy(static_cast<Uint8*>(out) + y * outPitch + x0 * 4,
+                    pixels + static_cast<long>(y - placed.y) * pitch + (x0 - placed.x), static_cast<size_t>(x1 - x0) * 4);
+    SDL_UnlockTexture(tile);
+    return true;
+}
+
 // A picture drawn larger than its raster is cut into screen-sized-pixel tiles
 // of kTile x kTile, each scaled once from the raster and kept while it is in
 // use; a frame then copies a few tiles unscaled instead of scaling a whole
@@ -588,11 +854,23 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
     if (view_.x + view_.w <= X || view_.y + view_.h <= Y || col1 < col0 || row1 < row0) return;
     const double sx = static_cast<double>(tw) / W, sy = static_cast<double>(th) / H;  // raster px per screen px
     ++tileFrame_;
+    RasterPixels rasterPixels;
+    const bool ownTiles = ReadRaster(raster, rasterPixels) && rasterPixels.smooth;
     auto find = [&](int row, int col) -> Tile* {
         for (Tile& t : tiles_)
             if (t.texture && t.sprite == sprite && t.w == W && t.h == H && t.row == row && t.col == col) return &t;
         return nullptr;
     };
+    // The tiles of this picture at another size, drawn neither in this frame
+    // nor the one before, are done with (a picture growing or shrinking frame
+    // by frame, the ring of a perfect drop, never returns to an old size):
+    // their textures are free for this size's tiles, so an animation keeps
+    // the tiles of two sizes, not a set for every frame it ran.
+    for (Tile& t : tiles_)
+        if (t.texture && t.sprite == sprite && (t.w != W || t.h != H) && frames_ - t.drawnAt > 1) {
+            t.sprite = nullptr;
+            t.lastUsed = 0;
+        }
     // Tiles are made a few a frame. Until every visible one is there, the
     // frame copies the visible part of the raster scaled, as it would
     // without tiles.
@@ -607,13 +885,26 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
             if (!tile) {
                 if (budget == 0) continue;
                 --budget;
-                // Reuse the tile unused the longest.
+                // A free texture first, else the tile unused the longest.
                 Tile* victim = &tiles_[0];
-                for (Tile& t : tiles_)
+                for (Tile& t : tiles_) {
+                    const bool freeTexture = t.texture && !t.sprite;
+                    if (freeTexture) {
+                        victim = &t;
+                        break;
+                    }
                     if (t.lastUsed < victim->lastUsed) victim = &t;
+                }
+                // Headless, a tile's pixels are written here, into a texture
+                // whose pixels can be reached; else SDL draws into it.
+                const int access = ownTiles ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
+                int had = access;
+                if (victim->texture && (SDL_QueryTexture(victim->texture, nullptr, &had, nullptr, nullptr) != 0 || had != access)) {
+                    SDL_DestroyTexture(victim->texture);
+                    victim->texture = nullptr;
+                }
                 if (!victim->texture) {
-                    victim->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                        kTile, kTile);
+                    victim->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, kTile, kTile);
                     if (!victim->texture) continue;
                 }
                 tile = victim;
@@ -629,6 +920,16 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
                 const SDL_Rect src{a0, b0, std::max(1, a1 - a0), std::max(1, b1 - b0)};
                 const SDL_FRect dst{static_cast<float>((a0 - u0) / sx), static_cast<float>((b0 - v0) / sy),
                                     static_cast<float>((a1 - a0) / sx), static_cast<float>((b1 - b0) / sy)};
+                if (ownTiles) {
+                    if (!MakeTileOwn(tile->texture, rasterPixels, src, dst)) {
+                        tile->sprite = nullptr;  // still missing; its texture is free
+                        continue;
+                    }
+                    --missing;
+                    tile->lastUsed = tileFrame_;
+                    tile->drawnAt = frames_;
+                    continue;
+                }
                 SDL_SetRenderTarget(renderer_, tile->texture);
                 SDL_SetTextureBlendMode(tile->texture, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -652,7 +953,7 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
     if (missing > 0) {
         SDL_SetTextureColorMod(raster, Byte(tint.r), Byte(tint.g), Byte(tint.b));
         SDL_SetTextureAlphaMod(raster, Byte(tint.a));
-        CopyVisible(raster, SDL_Rect{0, 0, tw, th}, SDL_Rect{X, Y, W, H});
+        CopyVisible(raster, false, SDL_Rect{0, 0, tw, th}, SDL_Rect{X, Y, W, H});
         return;
     }
     for (int row = row0; row <= row1; ++row) {
@@ -664,7 +965,7 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
             SDL_SetTextureAlphaMod(tile->texture, Byte(tint.a));
             const SDL_Rect from{0, 0, tileW, tileH};
             const SDL_Rect to{X + col * kTile, Y + row * kTile, tileW, tileH};
-            SDL_RenderCopy(renderer_, tile->texture, &from, &to);
+            CopyVisible(tile->texture, false, from, to);
         }
     }
 }
@@ -682,7 +983,7 @@ void SdlRenderer::DrawParticles(const ParticleEmitter& e) {
             // Crumbs are drawn unrotated at the size of the raster nearest to
             // theirs: this small, neither turn nor exact size shows, and turned
             // or scaled copies cost the software renderer a picture each.
-            if (SDL_Texture* tex = rasters_.Texture(e.sprite, size)) {
+            if (SDL_Texture* tex = WholeTexture(e.sprite, size)) {
                 int tw = 0, th = 0;
                 SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
                 SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
@@ -1033,7 +1334,8 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         texts.atX = x0;
         texts.atY = y0;
     }
-    const TextCache& cache = texts.entries[texts.current];
+    TextCache& cache = texts.entries[texts.current];
+    cache.drawnAt = frames_;
     if (!cache.texture || texts.srcW <= 0 || texts.srcH <= 0) return;
     // The colour is in the texture; only fading needs a modulation.
     SDL_SetTextureAlphaMod(cache.texture, Byte(label.Colour().a * alpha));

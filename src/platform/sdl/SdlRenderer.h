@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_FPoint;
 typedef struct _TTF_Font TTF_Font;
 
 namespace tornelo {
@@ -57,9 +60,22 @@ public:
     // for, its text did not fit.
     int FittedFontPx(const Label& label) const;
 
+    // The bytes of pixels this renderer holds in textures and pictures of its own.
+    struct PictureMemory {
+        std::size_t rasters = 0;  // the pictures' rasters and their mirrored copies
+        std::size_t tiles = 0;    // scaled tiles of pictures drawn larger than their raster
+        std::size_t labels = 0;   // laid-out texts
+        std::size_t plain = 0;    // plain and rounded fills
+        std::size_t scratch = 0;  // the kept picture of scaled copies
+    };
+    PictureMemory Memory() const;
+
     // The picture in memory being drawn into, when there is one (headless):
     // some drawing is then done straight into its pixels.
     void SetTarget(SDL_Surface* target) { target_ = target; }
+    SDL_Surface* Target() const { return target_; }
+    // Copies of pictures made here rather than by SDL, so far.
+    long OwnCopies() const { return ownCopies_; }
 
     // Pictures of a folder are rasterised ahead of time once one of them is
     // drawn: the library says which pictures there are.
@@ -92,6 +108,7 @@ private:
         uint64_t picture = 0;  // the text, its look, the size and line breaks it was laid out with
         SDL_Texture* texture = nullptr;
         int texW = 0, texH = 0;
+        uint64_t drawnAt = 0;  // the frame (frames_) it was last drawn in
     };
     // A label's text measured at one of the sizes that shrinking it to fit
     // tries; the widths of its words are in LabelTexts::widths.
@@ -136,6 +153,21 @@ private:
     float ScreenX(float x) const { return world_.x + world_.w * 0.5f + (x - world_.cx) * world_.ppu; }
     float ScreenY(float y) const { return world_.y + world_.h * 0.5f - (y - world_.cy) * world_.ppu; }
     void DrawPicture(Sprite sprite, float cx, float cy, float w, float h, float angle, bool flip, Color tint);
+    // The raster for a draw that needs all of its columns.
+    SDL_Texture* WholeTexture(Sprite sprite, float h);
+    bool ShownColumns(int rasterW, int th, float left, float top, float w, float h, int& a, int& b) const;
+    // A raster of 2 MB or more drawn cropped, and the columns its draws have
+    // shown since the frame `since`.
+    static constexpr long kNarrowMinBytes = 2L << 20;
+    static constexpr int kNarrowMargin = 64;
+    struct WideRaster {
+        SDL_Texture* texture = nullptr;
+        Sprite sprite = nullptr;
+        int height = 0;
+        int a = 0, b = 0;
+        uint64_t since = 0, lastDrawn = 0;
+    };
+    std::array<WideRaster, 4> wide_{};
     void DrawUi(Scene& scene, const SceneObject* o, float alpha);
     void DrawBackdrop(const Image& img, float alpha);
     void DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha);
@@ -143,16 +175,37 @@ private:
     SDL_Texture* PlainTexture(int w, int h, Color c, float radius);
     void BlendRect(const SDL_Rect& rect, Color c, float alpha);
     void DrawFrame(Scene& scene);
-    void CopyVisible(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst);
-    // Copies `src` of a raster scaled to `dst` of the picture in memory, as
-    // SDL's smooth scaled copy does, through a picture kept for it instead of
-    // a new one each time; false when SDL has to do it.
-    bool ScaleOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst);
-    SDL_Surface* scaled_ = nullptr;  // the scaled copy before it is blended
+    // A raster's pixels and how it is copied, read for copying it here.
+    struct RasterPixels {
+        const uint32_t* pixels = nullptr;
+        int pitch = 0, w = 0, h = 0;  // pitch in pixels
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+        bool blend = true;   // else copied over what is below
+        bool smooth = true;  // scaled smoothly, else nearest
+    };
+    // False when the copy is left to SDL: no picture in memory, a raster
+    // that is no streaming ARGB8888 texture, a blend mode other than blending
+    // (or none, untinted).
+    bool ReadRaster(SDL_Texture* tex, RasterPixels& out);
+    bool Scratch(SDL_Surface*& surface, int w, int h);
+    bool SourceRect(const RasterPixels& raster, bool mirror, const SDL_Rect& src, const uint32_t*& pixels, int& pitch);
+    void BlendAt(const uint32_t* pixels, int pitch, int w, int h, int x, int y, const RasterPixels& look);
+    bool Stretch(const uint32_t* pixels, int pitch, int w, int h, SDL_Surface* to, int w2, int h2);
+    // `mirror`: copied from the raster's mirror image, `src` counted in it.
+    void CopyVisible(SDL_Texture* tex, bool mirror, const SDL_Rect& src, const SDL_Rect& dst);
+    SDL_Texture* SdlSource(SDL_Texture* tex, bool mirror);
+    // Copies `src` of a raster to `dst` of the picture in memory.
+    bool CopyOwn(SDL_Texture* tex, bool mirror, SDL_Rect src, const SDL_Rect& dst);
+    // Copies `src` of a raster turned by `angle` degrees about `centre` (from
+    // the corner of `dst`), `flip` mirrored, into the picture in memory.
+    bool RotateOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle, const SDL_FPoint& centre,
+                   bool flip);
+    SDL_Surface* scaled_ = nullptr;      // a stretched copy before it is blended or turned
     SDL_Surface* rasterView_ = nullptr;  // a raster's pixels, seen as a picture
-    // Copies `src` of a raster unscaled to (x, y) of the picture in memory;
-    // false when SDL has to do it (no such picture, a tint, a scaled copy).
-    bool CopyOwn(SDL_Texture* tex, const SDL_Rect& src, int x, int y);
+    SDL_Surface* mirror_ = nullptr;      // a part of a raster mirrored
+    SDL_Surface* turned_ = nullptr;      // a turned copy before it is blended
+    long ownCopies_ = 0;
+    bool MakeTileOwn(SDL_Texture* tile, const RasterPixels& raster, SDL_Rect src, const SDL_FRect& dst);
     void DrawTiled(Sprite sprite, SDL_Texture* raster, float left, float top, float w, float h, Color tint);
     static constexpr int kTile = 256;
     static constexpr int kTilesPerFrame = 8;
@@ -169,6 +222,9 @@ private:
     uint64_t tilesChecked_ = 0;
     // Gives back the tiles not copied for a few seconds of frames.
     void DropUnusedTiles();
+    // Gives back the pictures of label texts not drawn for a few seconds of
+    // frames (a screen left, a size a pop went through).
+    void DropUnusedTexts();
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
