@@ -136,10 +136,12 @@ void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit, float dra
     const std::string folder = sprite->name.substr(0, slash == std::string::npos ? 0 : slash + 1);
     // Every small picture of the folder at its own size: storeys, flags,
     // rubble and tops are drawn at (nearly) that size. Large pictures (skies,
-    // surroundings) are left until they are drawn: they are few, and one of
-    // them is in use at a time. Pictures taller than the view are never drawn
-    // whole at their own size (the skies' source pictures): left out too.
-    constexpr float kPrefetchPixels = 1.0e6f;
+    // surroundings, bases, suns and moons: a megabyte or more each) are left
+    // until they are drawn: they are few, one of each is in use at a time,
+    // and the sky folder holds all four skies' suns and moons. Pictures
+    // taller than the view are never drawn whole at their own size (the
+    // skies' source pictures): left out too.
+    constexpr float kPrefetchPixels = 0.3e6f;
     library_->ForEach([&](Sprite other) {
         if (other->name.compare(0, folder.size(), folder) != 0 || other->name.find('/', folder.size()) != std::string::npos)
             return;
