@@ -1078,6 +1078,42 @@ uint64_t SdlRenderer::ContentKey(const Label& label) {
     return h;
 }
 
+// A short text's measurements, kept for any label that shows it again: the
+// praise of a drop (a new label for each, popping in at a new size each
+// frame) and labels going back and forth between a few texts measure each
+// text once.
+void SdlRenderer::KeepMeasures(const LabelTexts& texts) {
+    if (texts.words < 1 || texts.words > kKeptWords || texts.sizes[0].px == 0 ||
+        texts.widths.size() < static_cast<size_t>(texts.words) * kFitAttempts)
+        return;
+    KeptMeasures* slot = &measures_[nextMeasures_];
+    for (KeptMeasures& m : measures_)
+        if (m.words > 0 && m.key == texts.measureKey && m.wantPx == texts.wantPx) slot = &m;
+    if (slot == &measures_[nextMeasures_]) nextMeasures_ = (nextMeasures_ + 1) % kKeptMeasures;
+    slot->key = texts.measureKey;
+    slot->wantPx = texts.wantPx;
+    slot->words = texts.words;
+    std::copy(std::begin(texts.sizes), std::end(texts.sizes), slot->sizes);
+    std::copy(texts.widths.begin(), texts.widths.begin() + texts.words * kFitAttempts, slot->widths);
+}
+
+void SdlRenderer::RecallMeasures(LabelTexts& texts, int words) {
+    for (const KeptMeasures& m : measures_) {
+        if (m.words != words || m.key != texts.measureKey || m.wantPx != texts.wantPx) continue;
+        std::copy(std::begin(m.sizes), std::end(m.sizes), texts.sizes);
+        std::copy(m.widths, m.widths + words * kFitAttempts, texts.widths.begin());
+        return;
+    }
+}
+
+// What a text's measurements depend on: its letters and face, not its
+// colour (the praise comes in several).
+uint64_t SdlRenderer::MeasureKey(const Label& label) {
+    uint64_t h = 1469598103934665603ull;
+    for (const char c : label.Text()) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return (h ^ (label.bold ? 1u : 2u)) * 1099511628211ull;
+}
+
 void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha) {
     if (label.Text().empty() || rect.w < 1 || rect.h < 1) return;
     const int pixelW = static_cast<int>(rect.w), pixelH = static_cast<int>(rect.h);
@@ -1088,11 +1124,14 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         texts.pixelW != pixelW || texts.pixelH != pixelH) {
         if (texts.current < 0 || texts.revision != label.Revision() || texts.wantPx != wantPx) {
             const uint64_t content = ContentKey(label);
-            if (content != texts.content || wantPx != texts.wantPx || texts.current < 0)
+            if (content != texts.content || wantPx != texts.wantPx || texts.current < 0) {
                 for (FitSize& f : texts.sizes) f = FitSize{};
+                texts.words = -1;
+            }
             texts.content = content;
             texts.wantPx = wantPx;
             texts.revision = label.Revision();
+            texts.measureKey = MeasureKey(label);
         }
         texts.current = -1;
         // Layout buffers are kept between labels: no allocation once they have grown.
@@ -1101,6 +1140,10 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         SplitWords(label.Text(), label.bold, words);
         const size_t n = words.size();
         if (texts.widths.size() < n * kFitAttempts) texts.widths.resize(n * kFitAttempts);
+        if (texts.words < 0) {
+            RecallMeasures(texts, static_cast<int>(n));
+            texts.words = static_cast<int>(n);
+        }
         // Lay out; shrink the face until the text fits the rectangle. Each
         // size is measured once for a text, however often the rectangle
         // changes.
@@ -1108,10 +1151,12 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         std::vector<Placed>& placed = placed_;
         std::vector<int>& lineWidths = lineWidths_;
         int px = wantPx, attempt = 0;
+        bool measured = false;
         for (;; ++attempt) {
             FitSize& size = texts.sizes[attempt];
             int* widths = texts.widths.data() + attempt * n;
             if (size.px != px) {
+                measured = true;
                 TTF_Font* regular = Font(px, false);
                 TTF_Font* boldFont = Font(px, true);
                 if (!regular || !boldFont) return;
@@ -1148,6 +1193,7 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
             if ((!overflow && total <= pixelH) || px <= 8 || attempt + 1 == kFitAttempts) break;
             px = std::max(8, static_cast<int>(px * 0.9f));
         }
+        if (measured) KeepMeasures(texts);
         const FitSize& size = texts.sizes[attempt];
         const int lineHeight = size.lineHeight;
         texts.fittedPx = px;

@@ -134,6 +134,8 @@ private:
         TextCache entries[TEXTS_PER_LABEL];
         FitSize sizes[kFitAttempts];
         std::vector<int> widths;  // of every word at every size tried, size by size
+        int words = -1;           // in the text measured (-1: not split yet)
+        uint64_t measureKey = 0;  // see MeasureKey
         // The last draw: the rectangle's size, the size the text came to, and
         // the part of the picture inside the rectangle (`src`), placed at
         // `at` from the rectangle's corner.
@@ -141,6 +143,19 @@ private:
         int srcX = 0, srcY = 0, srcW = 0, srcH = 0, atX = 0, atY = 0;
     };
     static uint64_t ContentKey(const Label& label);
+    static uint64_t MeasureKey(const Label& label);
+    // The measurements of the last few short texts measured.
+    static constexpr int kKeptMeasures = 32, kKeptWords = 3;
+    struct KeptMeasures {
+        uint64_t key = 0;           // see MeasureKey
+        int wantPx = 0, words = 0;  // words 0: empty
+        FitSize sizes[kFitAttempts];
+        int widths[kFitAttempts * kKeptWords];
+    };
+    std::array<KeptMeasures, kKeptMeasures> measures_{};
+    int nextMeasures_ = 0;
+    void KeepMeasures(const LabelTexts& texts);
+    void RecallMeasures(LabelTexts& texts, int words);
 
     // Shown, stretched over its parent and filled with an opaque plain colour.
     static bool CoversView(const SceneObject& o);
