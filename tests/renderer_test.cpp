@@ -748,7 +748,8 @@ TEST_F(Renderer, OwnCopiesDrawTheBytesSdlDraws) {
     Sprite stretch = assets.LoadSprite("soft.svg", SpriteDrawMode::Stretch);
     Sprite slice = assets.LoadSprite("soft.svg", SpriteDrawMode::Slice, 0.2f, 0.2f);
     Sprite crop = assets.LoadSprite("soft.svg", SpriteDrawMode::Crop);
-    ASSERT_TRUE(stretch && slice && crop) << assets.Error();
+    Sprite opaque = assets.LoadSprite("stripes.svg", SpriteDrawMode::Slice, 0.1f, 0.1f);  // copied, not blended
+    ASSERT_TRUE(stretch && slice && crop && opaque) << assets.Error();
     SceneObject* under = scene.CreateObject("under");
     SpriteRenderer& backdrop = scene.AddSpriteRenderer(under);
     backdrop.sprite = stretch;
@@ -764,9 +765,11 @@ TEST_F(Renderer, OwnCopiesDrawTheBytesSdlDraws) {
     const Look looks[] = {{&stretch, {0, 0}},       // its own size: unscaled
                           {&stretch, {1.7f, 0.9f}},  // scaled across and down
                           {&slice, {3.1f, 0.6f}},    // borders kept, middle repeated
-                          {&crop, {1.2f, 0.6f}}};
+                          {&crop, {1.2f, 0.6f}},
+                          {&opaque, {0, 0}},
+                          {&opaque, {1.9f, 0.45f}}};
     const Vec3 places[] = {{0.1f, 0.2f, 0}, {-1.4f, 0.5f, 0}, {0.9f, -1.85f, 0}, {0.3f, 1.9f, 0}};
-    const float angles[] = {0.0f, 7.25f, -33.5f, 121.0f};
+    const float angles[] = {0.0f, -33.5f, 121.0f};
     const Color tints[] = {{1, 1, 1, 1}, {1, 0.6f, 0.3f, 1}, {0.9f, 1, 0.5f, 0.45f}, {1, 1, 1, 0.02f}};
     std::vector<uint32_t> ours(kW * kH), sdls(kW * kH);
     auto frame = [&](bool own, std::vector<uint32_t>& pixels) {

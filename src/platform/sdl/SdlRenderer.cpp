@@ -83,6 +83,7 @@ SdlRenderer::~SdlRenderer() {
     SDL_FreeSurface(rasterView_);
     SDL_FreeSurface(mirror_);
     SDL_FreeSurface(turned_);
+    SDL_FreeSurface(covered_);
     if (regular_) TTF_CloseFont(regular_);
     if (bold_) TTF_CloseFont(bold_);
 }
@@ -410,9 +411,8 @@ bool SdlRenderer::ReadRaster(SDL_Texture* tex, RasterPixels& out) {
         SDL_GetTextureAlphaMod(tex, &out.a) != 0 || SDL_GetTextureBlendMode(tex, &blend) != 0 ||
         SDL_GetTextureScaleMode(tex, &mode) != 0)
         return false;
-    // A plain copy (no blending) only untinted; other blend modes are SDL's.
+    // Blended or copied over (an opaque picture); other blend modes are SDL's.
     if (blend == SDL_BLENDMODE_NONE) {
-        if ((out.r & out.g & out.b & out.a) != 255) return false;
         out.blend = false;
     } else if (blend == SDL_BLENDMODE_BLEND) {
         out.blend = true;
@@ -491,8 +491,9 @@ void SdlRenderer::BlendAt(const uint32_t* pixels, int pitch, int w, int h, int x
     for (int row = 0; row < h; ++row) {
         const uint32_t* from = pixels + static_cast<long>(fromY + row) * pitch + fromX;
         uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + (y + row) * target_->pitch) + x;
-        if (!look.blend) std::memcpy(to, from, static_cast<size_t>(w) * 4);
-        else PictureBlend::SpanTinted(from, to, w, look.r, look.g, look.b, look.a);
+        if (look.blend) PictureBlend::SpanTinted(from, to, w, look.r, look.g, look.b, look.a);
+        else if ((look.r & look.g & look.b & look.a) != 255) PictureBlend::CopyTinted(from, to, w, look.r, look.g, look.b, look.a);
+        else std::memcpy(to, from, static_cast<size_t>(w) * 4);
     }
 }
 
@@ -511,7 +512,7 @@ bool SdlRenderer::CopyOwn(SDL_Texture* tex, bool mirror, SDL_Rect src, const SDL
         BlendAt(pixels, pitch, src.w, src.h, dst.x, dst.y, raster);
         return true;
     }
-    if (!raster.blend || !raster.smooth) return false;
+    if (!raster.smooth) return false;
     // A copy wholly inside the picture in memory but cut by the clip is cut
     // by SDL in fractions of source pixels: SDL's own.
     const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target_->w && dst.y + dst.h <= target_->h;
@@ -544,11 +545,13 @@ bool SdlRenderer::Stretch(const uint32_t* pixels, int pitch, int w, int h, SDL_S
 // As SDL's software renderer turns a copy: the source rectangle first
 // stretched to the drawn size (when it is not the whole raster at that size),
 // turned about `centre` into a picture the size of the turned box, and that
-// blended, tinted and faded, at the box's place.
+// blended, tinted and faded, at the box's place. An opaque picture (copied,
+// not blended) is tinted before it is turned, and the turned pixels replace
+// the screen's wherever the picture's nearest pixel covers them.
 bool SdlRenderer::RotateOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                             const SDL_FPoint& centre, bool flip) {
     RasterPixels raster;
-    if (!ReadRaster(tex, raster) || !raster.blend || !raster.smooth) return false;
+    if (!ReadRaster(tex, raster) || !raster.smooth) return false;
     const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                          static_cast<int>(dst.h)};
     if (drawn.w <= 0 || drawn.h <= 0) return false;
@@ -558,23 +561,51 @@ bool SdlRenderer::RotateOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRe
     int pitch = 0;
     if (!SourceRect(raster, false, src, pixels, pitch)) return false;
     const bool whole = src.x == 0 && src.y == 0 && src.w == raster.w && src.h == raster.h;
-    if (!whole || src.w != drawn.w || src.h != drawn.h) {
+    const bool tintFirst = !raster.blend && (raster.r & raster.g & raster.b & raster.a) != 255;
+    if (!whole || src.w != drawn.w || src.h != drawn.h || tintFirst) {
         if (!Scratch(scaled_, drawn.w, drawn.h)) return false;
-        if (src.w == drawn.w && src.h == drawn.h) {
-            for (int row = 0; row < src.h; ++row)
-                std::memcpy(static_cast<Uint8*>(scaled_->pixels) + row * scaled_->pitch, pixels + static_cast<long>(row) * pitch,
-                            static_cast<size_t>(src.w) * 4);
-        } else if (!Stretch(pixels, pitch, src.w, src.h, scaled_, drawn.w, drawn.h)) {
-            return false;
+        const bool stretched = src.w != drawn.w || src.h != drawn.h;
+        if (stretched && !Stretch(pixels, pitch, src.w, src.h, scaled_, drawn.w, drawn.h)) return false;
+        for (int row = 0; row < drawn.h; ++row) {
+            uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(scaled_->pixels) + row * scaled_->pitch);
+            const uint32_t* from = stretched ? to : pixels + static_cast<long>(row) * pitch;
+            if (tintFirst) PictureBlend::CopyTinted(from, to, drawn.w, raster.r, raster.g, raster.b, raster.a);
+            else if (!stretched) std::memcpy(to, from, static_cast<size_t>(drawn.w) * 4);
         }
         pixels = static_cast<const uint32_t*>(scaled_->pixels);
         pitch = scaled_->pitch / 4;
     }
     const PictureRotate::Box& box = turn.Bounds();
-    if (!Scratch(turned_, box.w, box.h)) return false;
+    if (!Scratch(turned_, box.w, box.h) || (!raster.blend && !Scratch(covered_, box.w, box.h))) return false;
     uint32_t* out = static_cast<uint32_t*>(turned_->pixels);
-    turn.Turn(pixels, pitch, out, turned_->pitch / 4, flip, raster.smooth);
-    BlendAt(out, turned_->pitch / 4, box.w, box.h, drawn.x + box.x, drawn.y + box.y, raster);
+    const int outPitch = turned_->pitch / 4;
+    uint32_t* covered = raster.blend ? nullptr : static_cast<uint32_t*>(covered_->pixels);
+    turn.Turn(pixels, pitch, out, outPitch, flip, raster.smooth, covered, covered ? covered_->pitch / 4 : 0);
+    if (raster.blend) {
+        BlendAt(out, outPitch, box.w, box.h, drawn.x + box.x, drawn.y + box.y, raster);
+        return true;
+    }
+    // Opaque: SDL clears the covered pixels of the box, then fills in the
+    // turned picture there (clear where its smooth samples fall off the
+    // picture's edge); the rest of the screen stays.
+    int x = drawn.x + box.x, y = drawn.y + box.y, w = box.w, h = box.h, fromX = 0, fromY = 0;
+    const int clipX0 = std::max(view_.x, 0), clipY0 = std::max(view_.y, 0);
+    const int clipX1 = std::min(view_.x + view_.w, target_->w), clipY1 = std::min(view_.y + view_.h, target_->h);
+    if (x < clipX0) { fromX = clipX0 - x; w -= fromX; x = clipX0; }
+    if (x + w > clipX1) w = clipX1 - x;
+    if (y < clipY0) { fromY = clipY0 - y; h -= fromY; y = clipY0; }
+    if (y + h > clipY1) h = clipY1 - y;
+    ++ownCopies_;
+    if (w <= 0 || h <= 0) return true;
+    SDL_RenderFlush(renderer_);  // what was queued lands first
+    const int coveredPitch = covered_->pitch / 4;
+    for (int row = 0; row < h; ++row) {
+        const uint32_t* from = out + static_cast<long>(fromY + row) * outPitch + fromX;
+        const uint32_t* seen = covered + static_cast<long>(fromY + row) * coveredPitch + fromX;
+        uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + (y + row) * target_->pitch) + x;
+        for (int i = 0; i < w; ++i)
+            if (seen[i]) to[i] = from[i];
+    }
     return true;
 }
 

@@ -185,7 +185,7 @@ private:
     };
     // False when the copy is left to SDL: no picture in memory, a raster
     // that is no streaming ARGB8888 texture, a blend mode other than blending
-    // (or none, untinted).
+    // or none.
     bool ReadRaster(SDL_Texture* tex, RasterPixels& out);
     bool Scratch(SDL_Surface*& surface, int w, int h);
     bool SourceRect(const RasterPixels& raster, bool mirror, const SDL_Rect& src, const uint32_t*& pixels, int& pitch);
@@ -204,6 +204,7 @@ private:
     SDL_Surface* rasterView_ = nullptr;  // a raster's pixels, seen as a picture
     SDL_Surface* mirror_ = nullptr;      // a part of a raster mirrored
     SDL_Surface* turned_ = nullptr;      // a turned copy before it is blended
+    SDL_Surface* covered_ = nullptr;     // which pixels of a turned opaque copy it covers
     long ownCopies_ = 0;
     bool MakeTileOwn(SDL_Texture* tile, const RasterPixels& raster, SDL_Rect src, const SDL_FRect& dst);
     void DrawTiled(Sprite sprite, SDL_Texture* raster, float left, float top, float w, float h, Color tint);
