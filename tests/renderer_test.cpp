@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -463,10 +464,105 @@ TEST_F(Renderer, RastersAreKeptOnDiskAndADamagedOneIsMadeAgain) {
     };
     for (const auto& damage : damages) {
         damage();
-        SdlRasterCache rasters(r, cache, true);
-        ASSERT_NE(rasters.Texture(stripes, 100), nullptr);
-        EXPECT_EQ(rasters.DiskHits(), 0);
+        {
+            SdlRasterCache rasters(r, cache, true);
+            ASSERT_NE(rasters.Texture(stripes, 100), nullptr);
+            EXPECT_EQ(rasters.DiskHits(), 0);
+        }
         EXPECT_EQ(std::filesystem::file_size(file), whole);  // made again and kept
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+// A picture of a million pixels or more is rasterised in strips by several
+// workers: it matches the picture rasterised whole but for rounding at a few
+// edges (its first strip byte for byte), comes back from the disk unchanged,
+// and a picture whose outer element asks for more than its size is made whole.
+TEST_F(Renderer, ALargePictureMadeInStripsMatchesItMadeWhole) {
+    // Gradients, curves, translucent overlaps and thin strokes across every
+    // row: 1600x1000.
+    std::string body =
+        "<defs><linearGradient id=\"sky\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1000\">"
+        "<stop offset=\"0\" stop-color=\"#203060\"/><stop offset=\"1\" stop-color=\"#f0c080\"/></linearGradient></defs>"
+        "<rect x=\"0\" y=\"0\" width=\"1600\" height=\"1000\" fill=\"url(#sky)\"/>";
+    StdRandom shapes(7);
+    for (int i = 0; i < 300; ++i) {
+        const int x = shapes.Range(0, 1600), y = shapes.Range(0, 1000), r = shapes.Range(3, 90);
+        char shape[256];
+        if (i % 3 == 0)
+            std::snprintf(shape, sizeof shape, "<circle cx=\"%d.%d\" cy=\"%d.3\" r=\"%d.7\" fill=\"#%06x\" opacity=\"0.6\"/>", x,
+                          i % 10, y, r, shapes.Range(0, 0xffffff));
+        else if (i % 3 == 1)
+            std::snprintf(shape, sizeof shape, "<rect x=\"%d.4\" y=\"%d.9\" width=\"%d\" height=\"%d.5\" rx=\"3.2\" fill=\"#%06x\"/>", x, y,
+                          2 * r, r, shapes.Range(0, 0xffffff));
+        else
+            std::snprintf(shape, sizeof shape,
+                          "<path d=\"M%d,%d C%d,%d %d,%d %d,%d\" stroke=\"#%06x\" stroke-width=\"1.3\" fill=\"none\"/>", x, y,
+                          x + r, y - 2 * r, x + 2 * r, y + 3 * r, x + 3 * r, y, shapes.Range(0, 0xffffff));
+        body += shape;
+    }
+    const std::string plain = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1600\" height=\"1000\" viewBox=\"0 0 1600 1000\">";
+    const std::string asking = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1600\" height=\"1000\" viewBox=\"0 0 1600 1000\" "
+                               "preserveAspectRatio=\"xMidYMid meet\">";
+    std::ofstream(dir + "/large.svg") << plain << body << "</svg>";
+    std::ofstream(dir + "/asking.svg") << asking << body << "</svg>";
+    AssetLibrary assets(dir);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    auto pixelsOf = [](SDL_Texture* t) {
+        int w = 0, h = 0, pitch = 0;
+        void* p = nullptr;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+        if (SDL_LockTexture(t, nullptr, &p, &pitch) == 0) {
+            for (int y = 0; y < h; ++y) std::memcpy(&out[static_cast<size_t>(y) * w], static_cast<char*>(p) + y * pitch, w * 4u);
+            SDL_UnlockTexture(t);
+        }
+        return out;
+    };
+    auto whole = [&](const std::string& name) {
+        SDL_RWops* rw = SDL_RWFromFile((dir + "/" + name).c_str(), "rb");
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 1600, 1000);
+        SDL_RWclose(rw);
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        std::vector<uint32_t> out(1600 * 1000);
+        for (int y = 0; y < 1000; ++y)
+            std::memcpy(&out[static_cast<size_t>(y) * 1600], static_cast<char*>(argb->pixels) + y * argb->pitch, 1600 * 4);
+        SDL_FreeSurface(argb);
+        return out;
+    };
+    {
+        SdlRasterCache rasters(r, dir + "/cache", true);
+        SDL_Texture* t = rasters.Texture(assets.LoadSprite("large.svg"), 1000);
+        ASSERT_NE(t, nullptr);
+        const std::vector<uint32_t> strips = pixelsOf(t), expected = whole("large.svg");
+        ASSERT_EQ(strips.size(), expected.size());
+        long differing = 0, firstStrip = 0;
+        int most = 0;
+        for (size_t i = 0; i < strips.size(); ++i) {
+            if (strips[i] == expected[i]) continue;
+            ++differing;
+            if (i < 1600 * 125) ++firstStrip;
+            for (int shift = 0; shift < 32; shift += 8)
+                most = std::max(most, std::abs(static_cast<int>((strips[i] >> shift) & 0xff) -
+                                               static_cast<int>((expected[i] >> shift) & 0xff)));
+        }
+        EXPECT_EQ(firstStrip, 0);
+        EXPECT_LT(differing, 1600 * 1000 / 200) << "of 1,600,000 pixels";
+        EXPECT_LE(most, 64);
+        EXPECT_GT(differing, 0) << "made whole, not in strips";
+
+        SdlRasterCache again(r, dir + "/cache", true);
+        SDL_Texture* back = again.Texture(assets.LoadSprite("large.svg"), 1000);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(again.DiskHits(), 1);
+        EXPECT_EQ(pixelsOf(back), strips);
+
+        SDL_Texture* asked = rasters.Texture(assets.LoadSprite("asking.svg"), 1000);
+        ASSERT_NE(asked, nullptr);
+        EXPECT_EQ(pixelsOf(asked), whole("asking.svg"));
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
@@ -607,6 +703,65 @@ TEST_F(Renderer, AGrowingPictureKeepsFewTilesAndDrawsThemFresh) {
     }
     EXPECT_GT(ink, 1000u);
     EXPECT_EQ(differing, 0u);
+}
+
+// A picture far wider than the view (the town's surroundings) keeps only the
+// columns its first second of draws showed; the frames look the same, and a
+// camera that moves to columns given up gets them back, drawn as a renderer
+// that never cut the picture draws them.
+TEST_F(Renderer, AWidePictureKeepsTheColumnsShownAndGetsTheRestBackWhenNeeded) {
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1000 200\">";
+    for (int i = 0; i < 20; ++i)
+        svg += "<rect x=\"" + std::to_string(i * 50) + "\" y=\"" + std::to_string(i * 5) + "\" width=\"50\" height=\"" +
+               std::to_string(200 - i * 5) + "\" fill=\"#" + "0123456789abcdef"[i % 16] + "0" + "fedcba9876543210"[i % 16] +
+               "08" + "0369cf"[i % 6] + "\"/>";
+    std::ofstream(dir + "/wide.svg") << svg << "</svg>";
+    EngineConfig config;
+    config.headless = true;
+    config.width = kW;
+    config.height = kH;
+    config.fontDir = TORNELO_FONT_DIR;
+    auto shot = [](SdlEngine& e, Scene& s) {
+        e.Render(s);
+        e.Renderer().CountFrame();
+        std::vector<uint32_t> pixels(kW * kH);
+        EXPECT_TRUE(e.ReadPixels(pixels.data(), kW * 4));
+        return pixels;
+    };
+    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        size_t n = 0;
+        for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("wide.svg", SpriteDrawMode::Crop);
+    ASSERT_NE(renderer->sprite, nullptr) << assets.Error();
+    renderer->drawSize = {30, 2};  // 10 x 2 units, repeated: a period of about 1800 x 360 pixels
+    std::string error;
+    {
+        config.pictureCacheDir = dir + "/cache";
+        SdlEngine cutting;
+        ASSERT_TRUE(cutting.Init(config, error)) << error;
+        const std::vector<uint32_t> first = shot(cutting, scene);
+        const size_t whole = cutting.Renderer().Memory().rasters;
+        EXPECT_GT(whole, 1700u * 340 * 4);
+        std::vector<uint32_t> later;
+        for (int frame = 0; frame < 70; ++frame) later = shot(cutting, scene);
+        EXPECT_LT(cutting.Renderer().Memory().rasters, whole / 2);  // the view shows 400 of 1780 columns
+        EXPECT_EQ(differing(later, first), 0u);
+        scene.MainCamera().position = {3.5f, 0, -10};  // columns given up
+        const std::vector<uint32_t> moved = shot(cutting, scene);
+        EXPECT_EQ(cutting.Renderer().Memory().rasters, whole);
+
+        config.pictureCacheDir.clear();
+        SdlEngine fresh;
+        ASSERT_TRUE(fresh.Init(config, error)) << error;
+        const std::vector<uint32_t> expected = shot(fresh, scene);
+        EXPECT_EQ(differing(moved, expected), 0u);
+        size_t ink = 0;
+        for (uint32_t p : expected) ink += p != expected[0];
+        EXPECT_GT(ink, 10000u);
+    }
 }
 
 // A label's text and a mirrored copy of a raster not drawn for three seconds

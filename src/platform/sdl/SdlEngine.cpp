@@ -249,6 +249,21 @@ bool SdlEngine::ReadPixels(void* pixels, int pitch) {
 }
 
 bool SdlEngine::Screenshot(const std::string& path, std::string& error) {
+    if (surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Headless: the frame is already a picture in memory, encoded as it
+        // stands rather than through a second full-screen copy of it.
+        SDL_RenderFlush(renderer_);
+        std::string png;
+        if (!EncodePng(surface_, png)) {
+            error = "cannot make screenshot " + path + ": " + SDL_GetError();
+            return false;
+        }
+        if (!ReplaceFile(path, png, error)) {
+            error = "cannot write screenshot " + error;
+            return false;
+        }
+        return true;
+    }
     const Vec2 out = OutputSize();
     const int w = static_cast<int>(out.x), h = static_cast<int>(out.y);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

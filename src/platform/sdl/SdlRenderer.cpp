@@ -125,22 +125,29 @@ TTF_Font* SdlRenderer::Font(int px, bool bold) {
     return face;
 }
 
-void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit) {
+void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit, float drawnHeight) {
     bool& seen = seen_[sprite];
     if (seen || !library_) return;
     seen = true;
+    // Only a picture drawn at (nearly) its own size tells that its folder's
+    // pictures are drawn so: the hills, stretched over the sky, do not.
+    const float own = sprite->height / 100.0f * pixelsPerUnit;
+    if (std::fabs(drawnHeight - own) * 5.0f > own) return;
     const size_t slash = sprite->name.rfind('/');
     const std::string folder = sprite->name.substr(0, slash == std::string::npos ? 0 : slash + 1);
     // Every small picture of the folder at its own size: storeys, flags,
     // rubble and tops are drawn at (nearly) that size. Large pictures (skies,
-    // surroundings) are left until they are drawn: they are few, and one of
-    // them is in use at a time.
-    constexpr float kPrefetchPixels = 1.0e6f;
+    // surroundings, bases, suns and moons: a megabyte or more each) are left
+    // until they are drawn: they are few, one of each is in use at a time,
+    // and the sky folder holds all four skies' suns and moons. Pictures
+    // taller than the view are never drawn whole at their own size (the
+    // skies' source pictures): left out too.
+    constexpr float kPrefetchPixels = 0.3e6f;
     library_->ForEach([&](Sprite other) {
         if (other->name.compare(0, folder.size(), folder) != 0 || other->name.find('/', folder.size()) != std::string::npos)
             return;
         const float h = other->height / 100.0f * pixelsPerUnit, w = other->width / 100.0f * pixelsPerUnit;
-        if (w * h > kPrefetchPixels) return;
+        if (w * h > kPrefetchPixels || h > world_.h) return;
         seen_[other] = true;
         rasters_.Prefetch(other, h);
     });
@@ -362,7 +369,7 @@ void SdlRenderer::DrawSprite(const SpriteRenderer& r) {
     if (cx + reach < world_.x || cx - reach > world_.x + world_.w || cy + reach < world_.y ||
         cy - reach > world_.y + world_.h)
         return;
-    PrefetchFolderOf(r.sprite, world_.ppu);
+    PrefetchFolderOf(r.sprite, world_.ppu, std::fabs(h));
     DrawPicture(r.sprite, cx, cy, std::fabs(w), std::fabs(h), -(obj.WorldRotation() + obj.animRotation), r.flipX,
                 Mul(r.color, obj.animColor));
 }
@@ -380,7 +387,7 @@ void SdlRenderer::DrawBatch(const SpriteBatch& b) {
             continue;
         const Color c = Mul(in.tint, tint);
         if (b.nearestRaster) {
-            if (SDL_Texture* tex = rasters_.Texture(in.sprite, h)) {
+            if (SDL_Texture* tex = WholeTexture(in.sprite, h)) {
                 int tw = 0, th = 0;
                 SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
                 SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
@@ -658,13 +665,91 @@ void SdlRenderer::CopyVisible(SDL_Texture* tex, bool mirror, const SDL_Rect& src
     if (SDL_Texture* from = SdlSource(tex, mirror)) SDL_RenderCopyF(renderer_, from, &sub, &fdst);
 }
 
+SDL_Texture* SdlRenderer::WholeTexture(Sprite sprite, float h) {
+    int keptLeft = 0, fullW = 0;
+    SDL_Texture* tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+    if (tex && fullW != 0) {
+        rasters_.RestoreColumns(tex);
+        tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+    }
+    return fullW == 0 ? tex : nullptr;
+}
+
+// The raster columns a cropped, upright draw shows inside the view, with a
+// pixel more at each side for the smooth filter; false when none shows.
+bool SdlRenderer::ShownColumns(int rasterW, int th, float left, float top, float w, float h, int& a,
+                               int& b) const {
+    a = rasterW;
+    b = 0;
+    const float scale = h / static_cast<float>(th);
+    FillCentred(0, static_cast<float>(rasterW), scale, 0, w, [&](const Piece& piece) {
+        const int x0 = static_cast<int>(std::lround(left + piece.dstX)),
+                  x1 = static_cast<int>(std::lround(left + piece.dstX + piece.dstW));
+        const int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(top + h));
+        if (x1 <= x0 || y1 <= y0) return;
+        int srcW = std::max(1, static_cast<int>(std::lround(piece.srcW)));
+        if (th == y1 - y0 && std::abs(srcW - (x1 - x0)) <= 1) srcW = x1 - x0;
+        int srcX = static_cast<int>(std::lround(piece.srcX));
+        if (srcX + srcW > rasterW) srcX = std::max(0, rasterW - srcW);
+        const int vx0 = std::max(x0, view_.x), vx1 = std::min(x1, view_.x + view_.w);
+        if (vx1 <= vx0 || std::max(y0, view_.y) >= std::min(y1, view_.y + view_.h)) return;
+        const double sx = static_cast<double>(srcW) / (x1 - x0);
+        a = std::min(a, srcX + static_cast<int>(std::floor((vx0 - x0) * sx)) - 1);
+        b = std::max(b, srcX + static_cast<int>(std::ceil((vx1 - x0) * sx)) + 1);
+    });
+    a = std::max(a, 0);
+    b = std::min(b, rasterW);
+    return b > a;
+}
+
 void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float h, float angle, bool flip,
                               Color tint) {
     if (w < 0.5f || h < 0.5f || tint.a <= 0.0f) return;
-    SDL_Texture* tex = rasters_.Texture(sprite, h);
+    int keptLeft = 0, fullW = 0;
+    SDL_Texture* tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
     if (!tex) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    {
+        // A raster far wider than what the view shows of it (the town's
+        // surroundings, the hills) keeps only the columns shown in its first
+        // second of draws, with a margin, when that gives back a fifth of it
+        // or more; a draw that needs more gets it back whole.
+        const float left = cx - w * 0.5f, top = cy - h * 0.5f;
+        const bool croppable = sprite->mode == SpriteDrawMode::Crop && std::fabs(angle) < 0.01f && !flip;
+        int a = 0, b = 0;
+        const bool shows = croppable && ShownColumns(fullW ? fullW : tw, th, left, top, w, h, a, b);
+        if (fullW != 0 && (!croppable || (shows && (a < keptLeft || b > keptLeft + tw)))) {
+            rasters_.RestoreColumns(tex);
+            tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+            if (!tex || fullW != 0) return;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        }
+        if (fullW == 0 && shows && static_cast<long>(tw) * th * 4 >= kNarrowMinBytes) {
+            WideRaster* slot = &wide_[0];
+            for (WideRaster& r : wide_) {
+                if (r.texture == tex && r.sprite == sprite && r.height == th) {
+                    slot = &r;
+                    break;
+                }
+                if (r.lastDrawn < slot->lastDrawn) slot = &r;
+            }
+            if (slot->texture != tex || slot->sprite != sprite || slot->height != th)
+                *slot = WideRaster{tex, sprite, th, a, b, frames_, frames_};
+            slot->a = std::min(slot->a, a);
+            slot->b = std::max(slot->b, b);
+            slot->lastDrawn = frames_;
+            const int x0 = std::max(0, slot->a - kNarrowMargin), x1 = std::min(tw, slot->b + kNarrowMargin);
+            if (frames_ - slot->since >= 60 && (x1 - x0) * 5 <= tw * 4 && rasters_.KeepColumns(tex, x0, x1)) {
+                *slot = WideRaster{};
+                tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+                if (!tex) return;
+                SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            }
+        }
+    }
+    // The pieces below are cut from the whole raster's columns.
+    if (fullW != 0) tw = fullW;
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     const float left = cx - w * 0.5f, top = cy - h * 0.5f;
@@ -695,6 +780,9 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
             SDL_Rect src{static_cast<int>(std::lround(piece.srcX)), 0, srcW, th};
             if (src.x + src.w > tw) src.x = std::max(0, tw - src.w);
             if (flip) src.x = std::max(0, tw - src.x - src.w);  // the same columns in the mirrored raster
+            // Only columns from keptLeft on may be kept: what lies beyond
+            // them lies outside the view, and the copy cuts it away.
+            src.x -= keptLeft;
             CopyVisible(tex, flip, src, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
             return;
         }
@@ -928,7 +1016,7 @@ void SdlRenderer::DrawParticles(const ParticleEmitter& e) {
             // Crumbs are drawn unrotated at the size of the raster nearest to
             // theirs: this small, neither turn nor exact size shows, and turned
             // or scaled copies cost the software renderer a picture each.
-            if (SDL_Texture* tex = rasters_.Texture(e.sprite, size)) {
+            if (SDL_Texture* tex = WholeTexture(e.sprite, size)) {
                 int tw = 0, th = 0;
                 SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
                 SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));

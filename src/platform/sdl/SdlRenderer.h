@@ -168,6 +168,21 @@ private:
     float ScreenX(float x) const { return world_.x + world_.w * 0.5f + (x - world_.cx) * world_.ppu; }
     float ScreenY(float y) const { return world_.y + world_.h * 0.5f - (y - world_.cy) * world_.ppu; }
     void DrawPicture(Sprite sprite, float cx, float cy, float w, float h, float angle, bool flip, Color tint);
+    // The raster for a draw that needs all of its columns.
+    SDL_Texture* WholeTexture(Sprite sprite, float h);
+    bool ShownColumns(int rasterW, int th, float left, float top, float w, float h, int& a, int& b) const;
+    // A raster of 2 MB or more drawn cropped, and the columns its draws have
+    // shown since the frame `since`.
+    static constexpr long kNarrowMinBytes = 2L << 20;
+    static constexpr int kNarrowMargin = 64;
+    struct WideRaster {
+        SDL_Texture* texture = nullptr;
+        Sprite sprite = nullptr;
+        int height = 0;
+        int a = 0, b = 0;
+        uint64_t since = 0, lastDrawn = 0;
+    };
+    std::array<WideRaster, 4> wide_{};
     void DrawUi(Scene& scene, const SceneObject* o, float alpha);
     void DrawBackdrop(const Image& img, float alpha);
     void DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha);
@@ -231,7 +246,9 @@ private:
     SDL_Surface* target_ = nullptr;
     bool firstFrame_ = true;
     std::string fontDir_;
-    void PrefetchFolderOf(Sprite sprite, float pixelsPerUnit);
+    // Asks ahead for the small pictures of the folder of `sprite`, drawn
+    // `drawnHeight` pixels high, at their own sizes.
+    void PrefetchFolderOf(Sprite sprite, float pixelsPerUnit, float drawnHeight);
     SdlRasterCache rasters_;
     const AssetLibrary* library_ = nullptr;
     std::unordered_map<Sprite, bool> seen_;
