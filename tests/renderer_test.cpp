@@ -965,6 +965,73 @@ TEST(RendererLabels, AnAnimatedRectangleDrawsWhatAFreshRendererDraws) {
     }
 }
 
+// The praise of each drop is a new label, in one of a few colours, popping
+// in: a text measured before (for another label, in another colour, or the
+// same words without the bold face) lays out and draws exactly as a renderer
+// that never saw it draws it.
+TEST(RendererLabels, ATextShownAgainByAnotherLabelDrawsAsFresh) {
+    struct Shown {
+        const char* text;
+        bool bold;
+        Color colour;
+    };
+    const Shown shown[] = {{"<b>NICE!</b>", true, {1, 1, 1, 1}},
+                           {"<b>WONDERFUL!</b>", true, {0.8f, 0.3f, 0.2f, 1}},
+                           {"<b>NICE!</b>", true, {0.2f, 0.5f, 0.75f, 1}},
+                           {"NICE! NICE!", false, {0.2f, 0.5f, 0.75f, 1}},
+                           {"<b>WONDERFUL!</b>", true, {1, 1, 1, 1}}};
+    const float scales[] = {0.45f, 0.8f, 1.2f, 1.0f};
+    auto build = [](Scene& scene, const Shown& c) {
+        SceneObject* box = scene.CreateUi("praise");
+        box->rect.size = {700, 110};
+        Label& label = scene.AddLabel(box);
+        label.fontSize = 84;
+        label.bold = c.bold;
+        label.SetColour(c.colour);
+        label.outline = {0.16f, 0.1f, 0.07f, 0.85f};
+        label.outlineWidth = 5;
+        label.SetText(c.text);
+        return box;
+    };
+    auto pixelsOf = [](SdlEngine& engine, Scene& scene) {
+        engine.Render(scene);
+        std::vector<uint32_t> pixels(kW * kH);
+        EXPECT_TRUE(engine.ReadPixels(pixels.data(), kW * 4));
+        return pixels;
+    };
+    EngineConfig config;
+    config.headless = true;
+    config.width = kW;
+    config.height = kH;
+    config.fontDir = TORNELO_FONT_DIR;
+    std::string error;
+    StdRandom random{1};
+    Box2dPhysics physics;
+    Scene scene{random, physics};
+    SdlEngine engine;
+    ASSERT_TRUE(engine.Init(config, error)) << error;
+    SceneObject* previous = nullptr;
+    for (const Shown& c : shown) {
+        if (previous) previous->SetActive(false);
+        SceneObject* box = build(scene, c);
+        previous = box;
+        for (const float s : scales) {
+            box->animScale = {s, s};
+            const std::vector<uint32_t> drawn = pixelsOf(engine, scene);
+            StdRandom freshRandom{1};
+            Box2dPhysics freshPhysics;
+            Scene freshScene{freshRandom, freshPhysics};
+            SdlEngine fresh;
+            ASSERT_TRUE(fresh.Init(config, error)) << error;
+            build(freshScene, c)->animScale = {s, s};
+            const std::vector<uint32_t> expected = pixelsOf(fresh, freshScene);
+            size_t differing = 0;
+            for (size_t i = 0; i < expected.size(); ++i) differing += drawn[i] != expected[i];
+            EXPECT_EQ(differing, 0u) << c.text << " at scale " << s;
+        }
+    }
+}
+
 // Headless, pictures are copied into the frame's pixels by the renderer
 // itself where SDL would make a temporary picture (scaled, turned, tinted,
 // faded, mirrored, cut by the screen's edge). Every such frame must hold the
