@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlMemory.h"
 #include "scene/GameApp.h"
 #include "scene/GameOptions.h"
 #include "scene/ScriptRunner.h"
 
 int main(int argc, char** argv) {
     using namespace tornelo;
+    SdlMemory::Install();  // before SDL makes its first block
     std::vector<std::string> args(argv + 1, argv + argc);
     GameOptions options;
     std::string error;

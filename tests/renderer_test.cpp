@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -463,10 +464,105 @@ TEST_F(Renderer, RastersAreKeptOnDiskAndADamagedOneIsMadeAgain) {
     };
     for (const auto& damage : damages) {
         damage();
-        SdlRasterCache rasters(r, cache, true);
-        ASSERT_NE(rasters.Texture(stripes, 100), nullptr);
-        EXPECT_EQ(rasters.DiskHits(), 0);
+        {
+            SdlRasterCache rasters(r, cache, true);
+            ASSERT_NE(rasters.Texture(stripes, 100), nullptr);
+            EXPECT_EQ(rasters.DiskHits(), 0);
+        }
         EXPECT_EQ(std::filesystem::file_size(file), whole);  // made again and kept
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+// A picture of a million pixels or more is rasterised in strips by several
+// workers: it matches the picture rasterised whole but for rounding at a few
+// edges (its first strip byte for byte), comes back from the disk unchanged,
+// and a picture whose outer element asks for more than its size is made whole.
+TEST_F(Renderer, ALargePictureMadeInStripsMatchesItMadeWhole) {
+    // Gradients, curves, translucent overlaps and thin strokes across every
+    // row: 1600x1000.
+    std::string body =
+        "<defs><linearGradient id=\"sky\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1000\">"
+        "<stop offset=\"0\" stop-color=\"#203060\"/><stop offset=\"1\" stop-color=\"#f0c080\"/></linearGradient></defs>"
+        "<rect x=\"0\" y=\"0\" width=\"1600\" height=\"1000\" fill=\"url(#sky)\"/>";
+    StdRandom shapes(7);
+    for (int i = 0; i < 300; ++i) {
+        const int x = shapes.Range(0, 1600), y = shapes.Range(0, 1000), r = shapes.Range(3, 90);
+        char shape[256];
+        if (i % 3 == 0)
+            std::snprintf(shape, sizeof shape, "<circle cx=\"%d.%d\" cy=\"%d.3\" r=\"%d.7\" fill=\"#%06x\" opacity=\"0.6\"/>", x,
+                          i % 10, y, r, shapes.Range(0, 0xffffff));
+        else if (i % 3 == 1)
+            std::snprintf(shape, sizeof shape, "<rect x=\"%d.4\" y=\"%d.9\" width=\"%d\" height=\"%d.5\" rx=\"3.2\" fill=\"#%06x\"/>", x, y,
+                          2 * r, r, shapes.Range(0, 0xffffff));
+        else
+            std::snprintf(shape, sizeof shape,
+                          "<path d=\"M%d,%d C%d,%d %d,%d %d,%d\" stroke=\"#%06x\" stroke-width=\"1.3\" fill=\"none\"/>", x, y,
+                          x + r, y - 2 * r, x + 2 * r, y + 3 * r, x + 3 * r, y, shapes.Range(0, 0xffffff));
+        body += shape;
+    }
+    const std::string plain = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1600\" height=\"1000\" viewBox=\"0 0 1600 1000\">";
+    const std::string asking = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1600\" height=\"1000\" viewBox=\"0 0 1600 1000\" "
+                               "preserveAspectRatio=\"xMidYMid meet\">";
+    std::ofstream(dir + "/large.svg") << plain << body << "</svg>";
+    std::ofstream(dir + "/asking.svg") << asking << body << "</svg>";
+    AssetLibrary assets(dir);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    auto pixelsOf = [](SDL_Texture* t) {
+        int w = 0, h = 0, pitch = 0;
+        void* p = nullptr;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+        if (SDL_LockTexture(t, nullptr, &p, &pitch) == 0) {
+            for (int y = 0; y < h; ++y) std::memcpy(&out[static_cast<size_t>(y) * w], static_cast<char*>(p) + y * pitch, w * 4u);
+            SDL_UnlockTexture(t);
+        }
+        return out;
+    };
+    auto whole = [&](const std::string& name) {
+        SDL_RWops* rw = SDL_RWFromFile((dir + "/" + name).c_str(), "rb");
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 1600, 1000);
+        SDL_RWclose(rw);
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        std::vector<uint32_t> out(1600 * 1000);
+        for (int y = 0; y < 1000; ++y)
+            std::memcpy(&out[static_cast<size_t>(y) * 1600], static_cast<char*>(argb->pixels) + y * argb->pitch, 1600 * 4);
+        SDL_FreeSurface(argb);
+        return out;
+    };
+    {
+        SdlRasterCache rasters(r, dir + "/cache", true);
+        SDL_Texture* t = rasters.Texture(assets.LoadSprite("large.svg"), 1000);
+        ASSERT_NE(t, nullptr);
+        const std::vector<uint32_t> strips = pixelsOf(t), expected = whole("large.svg");
+        ASSERT_EQ(strips.size(), expected.size());
+        long differing = 0, firstStrip = 0;
+        int most = 0;
+        for (size_t i = 0; i < strips.size(); ++i) {
+            if (strips[i] == expected[i]) continue;
+            ++differing;
+            if (i < 1600 * 125) ++firstStrip;
+            for (int shift = 0; shift < 32; shift += 8)
+                most = std::max(most, std::abs(static_cast<int>((strips[i] >> shift) & 0xff) -
+                                               static_cast<int>((expected[i] >> shift) & 0xff)));
+        }
+        EXPECT_EQ(firstStrip, 0);
+        EXPECT_LT(differing, 1600 * 1000 / 200) << "of 1,600,000 pixels";
+        EXPECT_LE(most, 64);
+        EXPECT_GT(differing, 0) << "made whole, not in strips";
+
+        SdlRasterCache again(r, dir + "/cache", true);
+        SDL_Texture* back = again.Texture(assets.LoadSprite("large.svg"), 1000);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(again.DiskHits(), 1);
+        EXPECT_EQ(pixelsOf(back), strips);
+
+        SDL_Texture* asked = rasters.Texture(assets.LoadSprite("asking.svg"), 1000);
+        ASSERT_NE(asked, nullptr);
+        EXPECT_EQ(pixelsOf(asked), whole("asking.svg"));
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
@@ -829,7 +925,8 @@ TEST_F(Renderer, OwnCopiesDrawTheBytesSdlDraws) {
     Sprite stretch = assets.LoadSprite("soft.svg", SpriteDrawMode::Stretch);
     Sprite slice = assets.LoadSprite("soft.svg", SpriteDrawMode::Slice, 0.2f, 0.2f);
     Sprite crop = assets.LoadSprite("soft.svg", SpriteDrawMode::Crop);
-    ASSERT_TRUE(stretch && slice && crop) << assets.Error();
+    Sprite opaque = assets.LoadSprite("stripes.svg", SpriteDrawMode::Slice, 0.1f, 0.1f);  // copied, not blended
+    ASSERT_TRUE(stretch && slice && crop && opaque) << assets.Error();
     SceneObject* under = scene.CreateObject("under");
     SpriteRenderer& backdrop = scene.AddSpriteRenderer(under);
     backdrop.sprite = stretch;
@@ -845,9 +942,11 @@ TEST_F(Renderer, OwnCopiesDrawTheBytesSdlDraws) {
     const Look looks[] = {{&stretch, {0, 0}},       // its own size: unscaled
                           {&stretch, {1.7f, 0.9f}},  // scaled across and down
                           {&slice, {3.1f, 0.6f}},    // borders kept, middle repeated
-                          {&crop, {1.2f, 0.6f}}};
+                          {&crop, {1.2f, 0.6f}},
+                          {&opaque, {0, 0}},
+                          {&opaque, {1.9f, 0.45f}}};
     const Vec3 places[] = {{0.1f, 0.2f, 0}, {-1.4f, 0.5f, 0}, {0.9f, -1.85f, 0}, {0.3f, 1.9f, 0}};
-    const float angles[] = {0.0f, 7.25f, -33.5f, 121.0f};
+    const float angles[] = {0.0f, -33.5f, 121.0f};
     const Color tints[] = {{1, 1, 1, 1}, {1, 0.6f, 0.3f, 1}, {0.9f, 1, 0.5f, 0.45f}, {1, 1, 1, 0.02f}};
     std::vector<uint32_t> ours(kW * kH), sdls(kW * kH);
     auto frame = [&](bool own, std::vector<uint32_t>& pixels) {

@@ -100,4 +100,13 @@ void PictureBlend::SpanTinted(const uint32_t* picture, uint32_t* screen, int cou
     for (; i < count; ++i) screen[i] = PixelTinted(picture[i], screen[i], r, g, b, a);
 }
 
+void PictureBlend::CopyTinted(const uint32_t* picture, uint32_t* screen, int count, uint8_t r, uint8_t g, uint8_t b,
+                              uint8_t a) {
+    for (int i = 0; i < count; ++i) {
+        const uint32_t s = picture[i];
+        screen[i] = ((s >> 24) * a / 255) << 24 | (((s >> 16) & 0xff) * r / 255) << 16 |
+                    (((s >> 8) & 0xff) * g / 255) << 8 | (s & 0xff) * b / 255;
+    }
+}
+
 }  // namespace tornelo

@@ -23,6 +23,10 @@ public:
     // of the screen becomes picture + screen * (255 - a') / 255.
     static void SpanTinted(const uint32_t* picture, uint32_t* screen, int count, uint8_t r, uint8_t g, uint8_t b,
                            uint8_t a);
+    // A tinted, faded picture copied over the screen without blending, as
+    // SDL copies one: each channel c * tint / 255, the alpha alpha * a / 255.
+    static void CopyTinted(const uint32_t* picture, uint32_t* screen, int count, uint8_t r, uint8_t g, uint8_t b,
+                           uint8_t a);
     static uint32_t PixelTinted(uint32_t picture, uint32_t screen, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 };
 

@@ -30,13 +30,14 @@ PictureRotate::PictureRotate(int w, int h, double degrees, float cx, float cy) :
     usable_ = box_.w > 0 && box_.h > 0;
 }
 
-void PictureRotate::Turn(const uint32_t* picture, int pitch, uint32_t* out, int outPitch, bool flipX,
-                         bool smooth) const {
+void PictureRotate::Turn(const uint32_t* picture, int pitch, uint32_t* out, int outPitch, bool flipX, bool smooth,
+                         uint32_t* covered, int coveredPitch) const {
     const int cx = static_cast<int>(cx_ * 65536.0), cy = static_cast<int>(cy_ * 65536.0);
     constexpr int kHalf = 1 << 15;
     const int lastX = w_ - 1, lastY = h_ - 1;
     for (int y = 0; y < box_.h; ++y) {
         uint32_t* row = out + static_cast<long>(y) * outPitch;
+        uint32_t* seen = covered ? covered + static_cast<long>(y) * coveredPitch : nullptr;
         const double fromX = static_cast<double>(box_.x) + 0.5 - cx_;
         const double fromY = static_cast<double>(box_.y) + y + 0.5 - cy_;
         int sx = static_cast<int>((cos16_ * fromX - sin16_ * fromY) + cx - kHalf);
@@ -45,6 +46,9 @@ void PictureRotate::Turn(const uint32_t* picture, int pitch, uint32_t* out, int 
             int px = sx >> 16;
             const int py = sy >> 16;
             row[x] = 0;
+            if (seen)
+                seen[x] = static_cast<unsigned>(px) < static_cast<unsigned>(w_) &&
+                          static_cast<unsigned>(py) < static_cast<unsigned>(h_);
             if (!smooth) {
                 if (static_cast<unsigned>(px) < static_cast<unsigned>(w_) &&
                     static_cast<unsigned>(py) < static_cast<unsigned>(h_))

@@ -21,8 +21,11 @@ public:
     bool Usable() const { return usable_; }
     const Box& Bounds() const { return box_; }
     // Writes the box's w x h pixels (`outPitch` pixels a row) from the
-    // picture's w x h (`pitch` pixels a row); `flipX` mirrors the picture first.
-    void Turn(const uint32_t* picture, int pitch, uint32_t* out, int outPitch, bool flipX, bool smooth) const;
+    // picture's w x h (`pitch` pixels a row); `flipX` mirrors the picture
+    // first. `covered`, when given, is set (1 or 0) for each pixel whose
+    // nearest sample falls on the picture.
+    void Turn(const uint32_t* picture, int pitch, uint32_t* out, int outPitch, bool flipX, bool smooth,
+              uint32_t* covered = nullptr, int coveredPitch = 0) const;
 
 private:
     int w_, h_;

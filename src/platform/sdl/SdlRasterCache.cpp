@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlRasterCache.h"
 
+#include "platform/sdl/SdlMemory.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -22,7 +24,14 @@ namespace {
 constexpr int kMaxHeight = 2048;
 constexpr int kMaxWidth = 4096;
 constexpr int kMaxVariants = 4;
-constexpr int kMaxWorkers = 4;
+constexpr int kMaxWorkers = 8;
+// A picture of a million pixels or more (a town's surroundings, the hills) is
+// rasterised in strips of about 128 rows, at most eight, by several workers at
+// once. The strips follow from the raster's size alone, so a picture comes out
+// the same on every machine whatever its number of cores.
+constexpr long kStripMinPixels = 1L << 20;
+constexpr int kStripRows = 128;
+constexpr int kMaxStrips = 8;
 // A raster of 256 KB or more not drawn for three seconds (at 60 frames a
 // second) gives its texture back; it is looked for once a second.
 constexpr uint32_t kDropAfterFrames = 180;
@@ -56,6 +65,46 @@ bool AllOpaque(SDL_Surface* s) {
     return true;
 }
 
+// The content of an SVG picture whose outer element gives nothing but its size
+// (whole pixels, with a view box of that size from 0 0), as our pictures are:
+// such a picture can be rasterised a strip at a time. False for anything else.
+bool SvgContent(const std::string& text, std::string& inner, float& w0, float& h0) {
+    const size_t open = text.find("<svg");
+    if (open == std::string::npos || text.find_first_not_of(" \t\r\n") != open) return false;
+    const size_t close = text.find('>', open);
+    const size_t end = text.rfind("</svg>");
+    if (close == std::string::npos || end == std::string::npos || end < close || text[close - 1] == '/' ||
+        text.find_first_not_of(" \t\r\n", end + 6) != std::string::npos || text.find("<svg", close) != std::string::npos)
+        return false;
+    long width = -1, height = -1;
+    std::string viewBox;
+    for (size_t at = open + 4; at < close;) {
+        at = text.find_first_not_of(" \t\r\n", at);
+        if (at >= close) break;
+        const size_t eq = text.find('=', at);
+        if (eq >= close || eq + 1 >= close || text[eq + 1] != '"') return false;
+        const size_t quote = text.find('"', eq + 2);
+        if (quote >= close) return false;
+        const std::string name = text.substr(at, eq - at), value = text.substr(eq + 2, quote - eq - 2);
+        at = quote + 1;
+        if (name == "width" || name == "height") {
+            if (value.empty() || value.size() > 5 || value.find_first_not_of("0123456789") != std::string::npos)
+                return false;
+            (name == "width" ? width : height) = std::stol(value);
+        } else if (name == "viewBox") {
+            viewBox = value;
+        } else if (name != "xmlns" && name != "xmlns:xlink" && name != "version") {
+            return false;
+        }
+    }
+    if (width <= 0 || height <= 0 || viewBox != "0 0 " + std::to_string(width) + " " + std::to_string(height))
+        return false;
+    w0 = static_cast<float>(width);
+    h0 = static_cast<float>(height);
+    inner = text.substr(close + 1, end - close - 1);
+    return true;
+}
+
 uint64_t Fnv(const std::string& text) {
     uint64_t h = 1469598103934665603ULL;
     for (unsigned char c : text) {
@@ -66,6 +115,20 @@ uint64_t Fnv(const std::string& text) {
 }
 
 }  // namespace
+
+// A large picture on its way in strips: each worker draws its strip's rows
+// straight into the picture's pixels.
+struct SdlRasterCache::Strips {
+    std::string inner;  // the picture's content, without its outer element
+    float scale = 1;    // from the picture's own size to the raster's
+    int w = 0, h = 0, count = 1;
+    int left = 0;  // strips not finished yet (guarded by mutex_)
+    bool failed = false;
+    Uint32* pixels = nullptr;        // the texture's own pixels, or `surface`'s
+    SDL_Surface* surface = nullptr;  // made for them when there is no texture to fill
+    std::string file;                // the copy on disk
+    int Row(int index) const { return static_cast<int>(static_cast<long>(h) * index / count); }
+};
 
 std::string SdlRasterCache::DefaultDiskDir() {
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/tornelo/pictures";
@@ -102,6 +165,7 @@ SdlRasterCache::~SdlRasterCache() {
     wake_.notify_all();
     for (std::thread& t : workers_) t.join();
     for (auto& [key, e] : entries_) {
+        if (e.strips && e.strips->surface) SDL_FreeSurface(e.strips->surface);
         if (e.surface) SDL_FreeSurface(e.surface);
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
@@ -132,25 +196,34 @@ int SdlRasterCache::ChooseHeight(Sprite sprite, int exact, bool& isNew) {
     return exact;
 }
 
-SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height) {
+SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height, bool prefetch,
+                                               std::unique_lock<std::mutex>& lock) {
     const uint64_t key = Key(sprite, height);
     auto it = entries_.find(key);
-    if (it != entries_.end()) return it->second;
+    if (it != entries_.end()) {
+        if (!prefetch) it->second.prefetched = false;  // a frame draws it now
+        return it->second;
+    }
     Entry& e = entries_[key];
     e.sprite = sprite;
     e.height = height;
+    e.prefetched = prefetch;
     e.lastUsed = frame_;
-    Queue(e, key);
+    Queue(e, key, lock);
     return e;
 }
 
-void SdlRasterCache::Queue(Entry& e, uint64_t key) {
+void SdlRasterCache::Queue(Entry& e, uint64_t key, std::unique_lock<std::mutex>& lock) {
     if (lockable_ && IsSvg(e.sprite->path)) {
         // The texture first, so that the worker fills its pixels directly
         // (the software renderer's textures are plain memory, untouched by
         // anyone until the picture is done).
         int w = 0, h = 0;
         RasterSize(e.sprite, e.height, w, h);
+        // Made with the workers free to go on: SDL clears a new texture,
+        // which takes milliseconds for a large one. The entry is not queued
+        // yet, so no worker looks at it meanwhile.
+        lock.unlock();
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         int pitch = 0;
         if (e.texture && (SDL_LockTexture(e.texture, nullptr, &e.pixels, &pitch) != 0 || pitch != w * 4)) e.pixels = nullptr;
@@ -159,8 +232,10 @@ void SdlRasterCache::Queue(Entry& e, uint64_t key) {
             SDL_DestroyTexture(e.texture);
             e.texture = nullptr;
         }
+        e.texturePixels = e.pixels;
+        lock.lock();
     }
-    queue_.push_back(key);
+    queue_.push_back({key, -1});
     ++pending_;
     wake_.notify_one();
 }
@@ -225,7 +300,7 @@ bool SdlRasterCache::Keep(SDL_Texture* texture, int x0, int x1, bool fromInk) {
     std::lock_guard<std::mutex> lock(mutex_);
     Entry* e = EntryOf(texture);
     if (!e || !lockable_ || diskDir_.empty() || !IsSvg(e->sprite->path) || e->state != State::Done || e->pixels ||
-        e->surface || e->filled || e->kept.fullWidth != 0)
+        e->surface || e->filled || e->saving || e->kept.fullWidth != 0)
         return false;
     int w = 0, h = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -297,23 +372,23 @@ SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight, Kept* kep
     bool isNew = false;
     const int height = ChooseHeight(sprite, exact, isNew);
     std::unique_lock<std::mutex> lock(mutex_);
-    Entry& e = Request(sprite, height);
+    Entry& e = Request(sprite, height, false, lock);
     if (e.state == State::Dropped) {
         // Back from the disk copy at the size it had; waited for below, so
         // that a picture seen again never blinks.
         e.state = State::Queued;
         e.reload = true;
-        Queue(e, Key(sprite, height));
+        Queue(e, Key(sprite, height), lock);
     }
     if (requestOnly_) return nullptr;
     if (e.state == State::Queued && (wait_ || e.reload)) {
         // Scripted and headless runs wait: every frame they draw is complete.
         const uint64_t key = Key(sprite, height);
         // Move it to the front, so the wait is for this picture alone.
-        auto at = std::find(queue_.begin(), queue_.end(), key);
+        auto at = std::find_if(queue_.begin(), queue_.end(), [&](const Task& t) { return t.key == key && t.strip < 0; });
         if (at != queue_.end()) {
             queue_.erase(at);
-            queue_.push_front(key);
+            queue_.push_front({key, -1});
             e.urgent = true;
         }
         finished_.wait(lock, [&] { return e.state != State::Queued; });
@@ -376,12 +451,12 @@ void SdlRasterCache::Prefetch(Sprite sprite, float pixelHeight) {
     const int exact = static_cast<int>(std::lround(std::clamp(pixelHeight, 1.0f, static_cast<float>(kMaxHeight))));
     bool isNew = false;
     const int height = ChooseHeight(sprite, exact, isNew);
-    std::lock_guard<std::mutex> lock(mutex_);
-    Entry& e = Request(sprite, height);
+    std::unique_lock<std::mutex> lock(mutex_);
+    Entry& e = Request(sprite, height, true, lock);
     if (e.state == State::Dropped) {
         e.state = State::Queued;
         e.reload = true;
-        Queue(e, Key(sprite, height));
+        Queue(e, Key(sprite, height), lock);
     }
 }
 
@@ -390,6 +465,7 @@ void SdlRasterCache::Collect() {
     if (frame_ - dropChecked_ >= kDropCheckFrames) {
         dropChecked_ = frame_;
         DropUnused();
+        SdlMemory::Trim();  // the start's spare pages go back
     }
     for (uint64_t key : finishedKeys_) {
         auto it = entries_.find(key);
@@ -401,7 +477,7 @@ void SdlRasterCache::Collect() {
 void SdlRasterCache::DropUnused() {
     const int before = dropped_;
     for (auto& [key, e] : entries_) {
-        if (e.state != State::Done || !e.texture || e.pixels || e.surface || e.filled) continue;
+        if (e.state != State::Done || !e.texture || e.pixels || e.surface || e.filled || e.saving) continue;
         if (frame_ - e.lastUsed < kDropAfterFrames || diskDir_.empty() || !IsSvg(e.sprite->path)) continue;
         int w = 0, h = 0;
         SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
@@ -481,57 +557,184 @@ void SdlRasterCache::Prune() {
 void SdlRasterCache::Work(bool prunes) {
     if (prunes) Prune();
     for (;;) {
-        uint64_t key = 0;
+        Task task;
         Sprite sprite = nullptr;
         int height = 0;
         void* into = nullptr;
+        std::shared_ptr<Strips> strips;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
             if (stop_) return;
-            // A picture someone waits for first; else the largest, so that the
-            // longest to make are not left until last.
+            // A picture someone waits for first (and its strips); else the
+            // longest to make of what frames have asked for, so that the
+            // longest are not left until last; pictures asked for ahead of
+            // time after those.
             auto pick = queue_.begin();
-            if (!entries_.at(*pick).urgent) {
-                long most = -1;
-                for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-                    const Entry& q = entries_.at(*it);
-                    if (q.urgent) {
-                        pick = it;
-                        break;
-                    }
-                    int w = 0, h = 0;
-                    RasterSize(q.sprite, q.height, w, h);
-                    if (static_cast<long>(w) * h > most) {
-                        most = static_cast<long>(w) * h;
-                        pick = it;
-                    }
+            double most = -1;
+            for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+                Entry& q = entries_.at(it->key);
+                const double work = Cost(q, it->strip);
+                const double rank = work + (q.urgent ? 4e30 : 0) + (q.prefetched ? 0 : 2e30);
+                if (rank > most) {
+                    most = rank;
+                    pick = it;
                 }
             }
-            key = *pick;
+            task = *pick;
             queue_.erase(pick);
-            const Entry& e = entries_.at(key);
+            const Entry& e = entries_.at(task.key);
             sprite = e.sprite;
             height = e.height;
             into = e.pixels;
+            strips = e.strips;
+        }
+        if (task.strip >= 0) {
+            FinishStrip(task.key, strips, RasteriseStrip(*strips, task.strip));
+            continue;
         }
         bool opaque = false;
         std::string error;
         bool filled = false;
-        SDL_Surface* surface = Rasterise(sprite, height, opaque, error, into, filled);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            Entry& e = entries_.at(key);
-            e.surface = surface;
-            e.opaque = opaque;
-            e.filled = filled;
-            e.state = surface || filled ? State::Done : State::Failed;
-            e.error = std::move(error);
-            if (surface || filled) finishedKeys_.push_back(key);
-            --pending_;
+        std::shared_ptr<Strips> split;
+        std::string saveTo;
+        SDL_Surface* surface = Rasterise(sprite, height, opaque, error, into, filled, &split, saveTo);
+        if (split) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                entries_.at(task.key).strips = split;
+                split->left = split->count;
+                for (int i = split->count - 1; i >= 1; --i) queue_.push_front({task.key, i});
+            }
+            wake_.notify_all();
+            FinishStrip(task.key, split, RasteriseStrip(*split, 0));
+            continue;
         }
-        finished_.notify_all();
+        Finish(task.key, surface, opaque, filled, std::move(error), saveTo);
     }
+}
+
+double SdlRasterCache::Cost(Entry& e, int strip) {
+    if (e.cost == 0) {
+        // About how long the picture takes: its pixels times the size of its
+        // file, which grows with its shapes (each shape costs every row of
+        // the raster).
+        int w = 0, h = 0;
+        RasterSize(e.sprite, e.height, w, h);
+        struct stat st {};
+        const double bytes = stat(e.sprite->path.c_str(), &st) == 0 ? static_cast<double>(st.st_size) : 1e4;
+        e.cost = static_cast<double>(w) * h * std::max(bytes, 1.0);
+    }
+    if (strip < 0 || !e.strips) return e.cost;
+    return e.cost * (e.strips->Row(strip + 1) - e.strips->Row(strip)) / std::max(1, e.strips->h);
+}
+
+void SdlRasterCache::Finish(uint64_t key, SDL_Surface* surface, bool opaque, bool filled, std::string error,
+                            const std::string& saveTo) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Entry& e = entries_.at(key);
+        e.saving = !saveTo.empty();
+        e.surface = surface;
+        e.opaque = opaque;
+        e.filled = filled;
+        e.state = surface || filled ? State::Done : State::Failed;
+        e.error = std::move(error);
+        if (surface || filled) finishedKeys_.push_back(key);
+        if (saveTo.empty()) --pending_;  // else once saved: the cache is idle only then
+    }
+    finished_.notify_all();
+    if (saveTo.empty()) return;
+    // The picture is drawn from now on; its copy for the next start is
+    // packed after that, from the texture's own pixels (which stay while it
+    // is being saved).
+    int w = 0, h = 0;
+    void* pixels = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const Entry& e = entries_.at(key);
+        RasterSize(e.sprite, e.height, w, h);
+        pixels = e.texturePixels;
+    }
+    if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888)) {
+        SaveToDisk(saveTo, view, opaque);
+        SDL_FreeSurface(view);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        entries_.at(key).saving = false;
+        --pending_;
+    }
+    finished_.notify_all();
+}
+
+bool SdlRasterCache::RasteriseStrip(const Strips& s, int index) {
+    const int top = s.Row(index), rows = s.Row(index + 1) - top;
+    // The picture's content under the scale SDL_image would give the whole
+    // picture, seen through a window onto this strip's rows.
+    char head[320];
+    std::snprintf(head, sizeof head,
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"%d\" "
+                  "height=\"%d\" viewBox=\"0 %d %d %d\"><g transform=\"scale(%.9g)\">",
+                  s.w, rows, top, s.w, rows, static_cast<double>(s.scale));
+    std::string text = head;
+    text += s.inner;
+    text += "</g></svg>";
+    SDL_Surface* raw = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
+        raw = IMG_LoadSizedSVG_RW(rw, s.w, rows);
+        SDL_RWclose(rw);
+    }
+    SDL_Surface* argb = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(raw);
+    const bool ok = argb && argb->w == s.w && argb->h == rows;
+    for (int y = 0; ok && y < rows; ++y)
+        std::memcpy(s.pixels + static_cast<size_t>(top + y) * s.w, static_cast<const Uint8*>(argb->pixels) + y * argb->pitch,
+                    static_cast<size_t>(s.w) * 4);
+    SDL_FreeSurface(argb);
+    return ok;
+}
+
+void SdlRasterCache::FinishStrip(uint64_t key, const std::shared_ptr<Strips>& s, bool ok) {
+    Sprite sprite = nullptr;
+    int height = 0;
+    void* into = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!ok) s->failed = true;
+        if (--s->left > 0) return;
+        // The last strip: the picture is whole.
+        Entry& e = entries_.at(key);
+        e.strips.reset();
+        sprite = e.sprite;
+        height = e.height;
+        into = e.pixels;
+    }
+    if (s->failed) {
+        // A strip that cannot be drawn: the picture is made whole instead,
+        // which names what is wrong with it.
+        SDL_FreeSurface(s->surface);
+        s->surface = nullptr;
+        bool opaque = false, filled = false;
+        std::string error;
+        std::string saveTo;
+        SDL_Surface* surface = Rasterise(sprite, height, opaque, error, into, filled, nullptr, saveTo);
+        Finish(key, surface, opaque, filled, std::move(error), saveTo);
+        return;
+    }
+    SDL_Surface* surface = s->surface;
+    s->surface = nullptr;
+    if (surface) {
+        // No texture to fill: the surface goes to the main thread, saved first.
+        const bool opaque = AllOpaque(surface);
+        if (!s->file.empty()) SaveToDisk(s->file, surface, opaque);
+        Finish(key, surface, opaque, false, {}, {});
+        return;
+    }
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->w * 4, SDL_PIXELFORMAT_ARGB8888);
+    const bool opaque = view && AllOpaque(view);
+    SDL_FreeSurface(view);  // only the view: the pixels are the texture's
+    Finish(key, nullptr, opaque, true, {}, s->file);
 }
 
 std::string SdlRasterCache::DiskFile(Sprite sprite, int w, int h) const {
@@ -611,7 +814,7 @@ void SdlRasterCache::SaveToDisk(const std::string& file, SDL_Surface* s, bool op
 }
 
 SDL_Surface* SdlRasterCache::Rasterise(Sprite sprite, int height, bool& opaque, std::string& error, void* into,
-                                       bool& filled) {
+                                       bool& filled, std::shared_ptr<Strips>* split, std::string& saveTo) {
     filled = false;
     int w = 0, h = 0;
     RasterSize(sprite, height, w, h);
@@ -627,6 +830,36 @@ SDL_Surface* SdlRasterCache::Rasterise(Sprite sprite, int height, bool& opaque, 
         ++diskHits_;
         utimensat(AT_FDCWD, file.c_str(), nullptr, 0);  // used now: kept longest when the folder is pruned
         return argb;
+    }
+    if (split && IsSvg(sprite->path) && static_cast<long>(w) * h >= kStripMinPixels && h >= 2 * kStripRows) {
+        auto strips = std::make_shared<Strips>();
+        std::string text;
+        if (FILE* f = std::fopen(sprite->path.c_str(), "rb")) {
+            char buffer[65536];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+            std::fclose(f);
+        }
+        float w0 = 0, h0 = 0;
+        if (SvgContent(text, strips->inner, w0, h0)) {
+            // The scale and size SDL_image gives the whole picture.
+            const float scale = std::min(static_cast<float>(w) / w0, static_cast<float>(h) / h0);
+            if (static_cast<int>(std::ceil(w0 * scale)) == w && static_cast<int>(std::ceil(h0 * scale)) == h) {
+                strips->scale = scale;
+                strips->w = w;
+                strips->h = h;
+                strips->count = std::clamp((h + kStripRows - 1) / kStripRows, 2, kMaxStrips);
+                strips->file = file;
+                if (into) {
+                    strips->pixels = static_cast<Uint32*>(into);
+                } else if ((strips->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888))) {
+                    strips->pixels = static_cast<Uint32*>(strips->surface->pixels);
+                }
+                if (strips->pixels) {
+                    *split = std::move(strips);
+                    return nullptr;
+                }
+            }
+        }
     }
     SDL_Surface* surface = nullptr;
     if (IsSvg(sprite->path)) {
@@ -648,15 +881,16 @@ SDL_Surface* SdlRasterCache::Rasterise(Sprite sprite, int height, bool& opaque, 
         return nullptr;
     }
     opaque = AllOpaque(argb);
-    if (!file.empty()) SaveToDisk(file, argb, opaque);
     if (into && argb->w == w && argb->h == h) {
         for (int y = 0; y < h; ++y)
             std::memcpy(static_cast<Uint8*>(into) + static_cast<size_t>(y) * w * 4,
                         static_cast<const Uint8*>(argb->pixels) + y * argb->pitch, static_cast<size_t>(w) * 4);
         SDL_FreeSurface(argb);
         filled = true;
+        saveTo = file;  // saved once the picture is handed over
         return nullptr;
     }
+    if (!file.empty()) SaveToDisk(file, argb, opaque);
     return argb;
 }
 

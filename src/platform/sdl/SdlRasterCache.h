@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,8 +20,10 @@ namespace tornelo {
 
 // The rasterised pictures of the game, ready to copy. SVG pictures are
 // rasterised at the height they are drawn (so they stay crisp and copy
-// unscaled) on a few worker threads (the largest first), ahead of time when asked, and kept on disk so
-// the next start finds them ready. A picture drawn at a slightly different
+// unscaled) on a few worker threads (the largest first, pictures asked for
+// ahead of time after every picture a frame draws; a large picture in
+// horizontal strips side by side), and kept on disk so the next start finds
+// them ready. A picture drawn at a slightly different
 // height (a shrinking animation) reuses the nearest raster instead of making
 // a new one in the middle of play.
 class SdlRasterCache {
@@ -84,6 +87,7 @@ private:
     // Dropped: its texture was given back after going undrawn for a while;
     // the next draw makes it again (from the disk copy) and waits for it.
     enum class State { Queued, Done, Failed, Dropped };
+    struct Strips;
     struct Entry {
         Sprite sprite = nullptr;
         int height = 0;
@@ -92,12 +96,23 @@ private:
         bool opaque = false;
         bool urgent = false;  // the main thread waits for it
         void* pixels = nullptr;  // the texture's pixels, for the worker to fill
+        void* texturePixels = nullptr;  // the same, kept while the worker saves them
+        bool saving = false;            // being packed for the disk: the texture stays
         bool filled = false;     // filled by the worker, blend not yet set
         SDL_Texture* texture = nullptr;
         std::string error;
         uint32_t lastUsed = 0;  // the frame it was last drawn in
         bool reload = false;    // made again after a drop: drawn only once ready
         Kept kept;  // the part of the raster the texture holds
+        double cost = 0;  // how long it takes to make, roughly (Cost)
+        bool prefetched = false;  // asked for ahead of time only: made after what frames draw
+        std::shared_ptr<Strips> strips;  // being rasterised in strips
+    };
+    // One piece of work for a worker: a whole picture (`strip` -1), or one
+    // strip of a picture being rasterised in strips.
+    struct Task {
+        uint64_t key = 0;
+        int strip = -1;
     };
     Entry* EntryOf(SDL_Texture* texture);
     SDL_Texture* Give(Entry& e, Kept* kept);
@@ -106,9 +121,10 @@ private:
     // Picks the raster height for a draw; false when an existing raster will do
     // (its height in `height`).
     int ChooseHeight(Sprite sprite, int exact, bool& isNew);
-    Entry& Request(Sprite sprite, int height);
+    // Both with `lock` held; it is let go while a texture is made.
+    Entry& Request(Sprite sprite, int height, bool prefetch, std::unique_lock<std::mutex>& lock);
     // Queues `e` for the workers, with its texture made first where it can be filled in place.
-    void Queue(Entry& e, uint64_t key);
+    void Queue(Entry& e, uint64_t key, std::unique_lock<std::mutex>& lock);
     // Gives back the textures of SVG pictures not drawn for a while.
     void DropUnused();
     SDL_Texture* MakeTexture(Entry& e);
@@ -116,7 +132,22 @@ private:
     void Prune();
     // With `into` (a texture's pixels, w * 4 bytes a row), the picture goes
     // there when it has the raster's size (`filled`), and no surface is made.
-    SDL_Surface* Rasterise(Sprite sprite, int height, bool& opaque, std::string& error, void* into, bool& filled);
+    // With `split` (a picture not on disk that is worth it), a large SVG is
+    // not rasterised but prepared for strips (returned in `split`).
+    SDL_Surface* Rasterise(Sprite sprite, int height, bool& opaque, std::string& error, void* into, bool& filled,
+                           std::shared_ptr<Strips>* split, std::string& saveTo);
+    // Rasterises strip `index` into its rows; false when it cannot be drawn.
+    static bool RasteriseStrip(const Strips& strips, int index);
+    // Called by the worker that finished a strip of picture `key`: the last
+    // one completes the picture (or rasterises it whole when a strip failed).
+    void FinishStrip(uint64_t key, const std::shared_ptr<Strips>& strips, bool ok);
+    // How long a task of `e` takes to make, in a measure of its own: strip
+    // `strip`, or the whole picture (-1).
+    static double Cost(Entry& e, int strip);
+    // Takes a finished picture into its entry and tells whoever waits.
+    // `saveTo`: the disk copy is then packed from the texture's pixels.
+    void Finish(uint64_t key, SDL_Surface* surface, bool opaque, bool filled, std::string error,
+                const std::string& saveTo);
     bool LoadFromDisk(const std::string& file, int w, int h, SDL_Surface*& out, bool& opaque, void* into);
     void SaveToDisk(const std::string& file, SDL_Surface* surface, bool opaque);
     std::string DiskFile(Sprite sprite, int w, int h) const;
@@ -129,7 +160,7 @@ private:
     std::uintmax_t diskLimit_;
     std::unordered_map<uint64_t, Entry> entries_;  // guarded by mutex_ where the worker touches them
     std::unordered_map<Sprite, std::vector<int>> heights_;  // main thread only
-    std::deque<uint64_t> queue_;
+    std::deque<Task> queue_;
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
     int pending_ = 0;

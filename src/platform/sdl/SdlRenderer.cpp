@@ -83,6 +83,7 @@ SdlRenderer::~SdlRenderer() {
     SDL_FreeSurface(rasterView_);
     SDL_FreeSurface(mirror_);
     SDL_FreeSurface(turned_);
+    SDL_FreeSurface(covered_);
     if (regular_) TTF_CloseFont(regular_);
     if (bold_) TTF_CloseFont(bold_);
 }
@@ -124,23 +125,29 @@ TTF_Font* SdlRenderer::Font(int px, bool bold) {
     return face;
 }
 
-void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit) {
+void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit, float drawnHeight) {
     bool& seen = seen_[sprite];
     if (seen || !library_) return;
     seen = true;
+    // Only a picture drawn at (nearly) its own size tells that its folder's
+    // pictures are drawn so: the hills, stretched over the sky, do not.
+    const float own = sprite->height / 100.0f * pixelsPerUnit;
+    if (std::fabs(drawnHeight - own) * 5.0f > own) return;
     const size_t slash = sprite->name.rfind('/');
     const std::string folder = sprite->name.substr(0, slash == std::string::npos ? 0 : slash + 1);
     // Every small picture of the folder at its own size: storeys, flags,
     // rubble and tops are drawn at (nearly) that size. Large pictures (skies,
     // surroundings, bases, suns and moons: a megabyte or more each) are left
     // until they are drawn: they are few, one of each is in use at a time,
-    // and the sky folder holds all four skies' suns and moons.
+    // and the sky folder holds all four skies' suns and moons. Pictures
+    // taller than the view are never drawn whole at their own size (the
+    // skies' source pictures): left out too.
     constexpr float kPrefetchPixels = 0.3e6f;
     library_->ForEach([&](Sprite other) {
         if (other->name.compare(0, folder.size(), folder) != 0 || other->name.find('/', folder.size()) != std::string::npos)
             return;
         const float h = other->height / 100.0f * pixelsPerUnit, w = other->width / 100.0f * pixelsPerUnit;
-        if (w * h > kPrefetchPixels) return;
+        if (w * h > kPrefetchPixels || h > world_.h) return;
         seen_[other] = true;
         rasters_.Prefetch(other, h);
     });
@@ -362,7 +369,7 @@ void SdlRenderer::DrawSprite(const SpriteRenderer& r) {
     if (cx + reach < world_.x || cx - reach > world_.x + world_.w || cy + reach < world_.y ||
         cy - reach > world_.y + world_.h)
         return;
-    PrefetchFolderOf(r.sprite, world_.ppu);
+    PrefetchFolderOf(r.sprite, world_.ppu, std::fabs(h));
     DrawPicture(r.sprite, cx, cy, std::fabs(w), std::fabs(h), -(obj.WorldRotation() + obj.animRotation), r.flipX,
                 Mul(r.color, obj.animColor));
 }
@@ -411,9 +418,8 @@ bool SdlRenderer::ReadRaster(SDL_Texture* tex, RasterPixels& out) {
         SDL_GetTextureAlphaMod(tex, &out.a) != 0 || SDL_GetTextureBlendMode(tex, &blend) != 0 ||
         SDL_GetTextureScaleMode(tex, &mode) != 0)
         return false;
-    // A plain copy (no blending) only untinted; other blend modes are SDL's.
+    // Blended or copied over (an opaque picture); other blend modes are SDL's.
     if (blend == SDL_BLENDMODE_NONE) {
-        if ((out.r & out.g & out.b & out.a) != 255) return false;
         out.blend = false;
     } else if (blend == SDL_BLENDMODE_BLEND) {
         out.blend = true;
@@ -492,8 +498,9 @@ void SdlRenderer::BlendAt(const uint32_t* pixels, int pitch, int w, int h, int x
     for (int row = 0; row < h; ++row) {
         const uint32_t* from = pixels + static_cast<long>(fromY + row) * pitch + fromX;
         uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + (y + row) * target_->pitch) + x;
-        if (!look.blend) std::memcpy(to, from, static_cast<size_t>(w) * 4);
-        else PictureBlend::SpanTinted(from, to, w, look.r, look.g, look.b, look.a);
+        if (look.blend) PictureBlend::SpanTinted(from, to, w, look.r, look.g, look.b, look.a);
+        else if ((look.r & look.g & look.b & look.a) != 255) PictureBlend::CopyTinted(from, to, w, look.r, look.g, look.b, look.a);
+        else std::memcpy(to, from, static_cast<size_t>(w) * 4);
     }
 }
 
@@ -512,7 +519,7 @@ bool SdlRenderer::CopyOwn(SDL_Texture* tex, bool mirror, SDL_Rect src, const SDL
         BlendAt(pixels, pitch, src.w, src.h, dst.x, dst.y, raster);
         return true;
     }
-    if (!raster.blend || !raster.smooth) return false;
+    if (!raster.smooth) return false;
     // A copy wholly inside the picture in memory but cut by the clip is cut
     // by SDL in fractions of source pixels: SDL's own.
     const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target_->w && dst.y + dst.h <= target_->h;
@@ -545,11 +552,13 @@ bool SdlRenderer::Stretch(const uint32_t* pixels, int pitch, int w, int h, SDL_S
 // As SDL's software renderer turns a copy: the source rectangle first
 // stretched to the drawn size (when it is not the whole raster at that size),
 // turned about `centre` into a picture the size of the turned box, and that
-// blended, tinted and faded, at the box's place.
+// blended, tinted and faded, at the box's place. An opaque picture (copied,
+// not blended) is tinted before it is turned, and the turned pixels replace
+// the screen's wherever the picture's nearest pixel covers them.
 bool SdlRenderer::RotateOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                             const SDL_FPoint& centre, bool flip) {
     RasterPixels raster;
-    if (!ReadRaster(tex, raster) || !raster.blend || !raster.smooth) return false;
+    if (!ReadRaster(tex, raster) || !raster.smooth) return false;
     const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                          static_cast<int>(dst.h)};
     if (drawn.w <= 0 || drawn.h <= 0) return false;
@@ -559,23 +568,51 @@ bool SdlRenderer::RotateOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRe
     int pitch = 0;
     if (!SourceRect(raster, false, src, pixels, pitch)) return false;
     const bool whole = src.x == 0 && src.y == 0 && src.w == raster.w && src.h == raster.h;
-    if (!whole || src.w != drawn.w || src.h != drawn.h) {
+    const bool tintFirst = !raster.blend && (raster.r & raster.g & raster.b & raster.a) != 255;
+    if (!whole || src.w != drawn.w || src.h != drawn.h || tintFirst) {
         if (!Scratch(scaled_, drawn.w, drawn.h)) return false;
-        if (src.w == drawn.w && src.h == drawn.h) {
-            for (int row = 0; row < src.h; ++row)
-                std::memcpy(static_cast<Uint8*>(scaled_->pixels) + row * scaled_->pitch, pixels + static_cast<long>(row) * pitch,
-                            static_cast<size_t>(src.w) * 4);
-        } else if (!Stretch(pixels, pitch, src.w, src.h, scaled_, drawn.w, drawn.h)) {
-            return false;
+        const bool stretched = src.w != drawn.w || src.h != drawn.h;
+        if (stretched && !Stretch(pixels, pitch, src.w, src.h, scaled_, drawn.w, drawn.h)) return false;
+        for (int row = 0; row < drawn.h; ++row) {
+            uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(scaled_->pixels) + row * scaled_->pitch);
+            const uint32_t* from = stretched ? to : pixels + static_cast<long>(row) * pitch;
+            if (tintFirst) PictureBlend::CopyTinted(from, to, drawn.w, raster.r, raster.g, raster.b, raster.a);
+            else if (!stretched) std::memcpy(to, from, static_cast<size_t>(drawn.w) * 4);
         }
         pixels = static_cast<const uint32_t*>(scaled_->pixels);
         pitch = scaled_->pitch / 4;
     }
     const PictureRotate::Box& box = turn.Bounds();
-    if (!Scratch(turned_, box.w, box.h)) return false;
+    if (!Scratch(turned_, box.w, box.h) || (!raster.blend && !Scratch(covered_, box.w, box.h))) return false;
     uint32_t* out = static_cast<uint32_t*>(turned_->pixels);
-    turn.Turn(pixels, pitch, out, turned_->pitch / 4, flip, raster.smooth);
-    BlendAt(out, turned_->pitch / 4, box.w, box.h, drawn.x + box.x, drawn.y + box.y, raster);
+    const int outPitch = turned_->pitch / 4;
+    uint32_t* covered = raster.blend ? nullptr : static_cast<uint32_t*>(covered_->pixels);
+    turn.Turn(pixels, pitch, out, outPitch, flip, raster.smooth, covered, covered ? covered_->pitch / 4 : 0);
+    if (raster.blend) {
+        BlendAt(out, outPitch, box.w, box.h, drawn.x + box.x, drawn.y + box.y, raster);
+        return true;
+    }
+    // Opaque: SDL clears the covered pixels of the box, then fills in the
+    // turned picture there (clear where its smooth samples fall off the
+    // picture's edge); the rest of the screen stays.
+    int x = drawn.x + box.x, y = drawn.y + box.y, w = box.w, h = box.h, fromX = 0, fromY = 0;
+    const int clipX0 = std::max(view_.x, 0), clipY0 = std::max(view_.y, 0);
+    const int clipX1 = std::min(view_.x + view_.w, target_->w), clipY1 = std::min(view_.y + view_.h, target_->h);
+    if (x < clipX0) { fromX = clipX0 - x; w -= fromX; x = clipX0; }
+    if (x + w > clipX1) w = clipX1 - x;
+    if (y < clipY0) { fromY = clipY0 - y; h -= fromY; y = clipY0; }
+    if (y + h > clipY1) h = clipY1 - y;
+    ++ownCopies_;
+    if (w <= 0 || h <= 0) return true;
+    SDL_RenderFlush(renderer_);  // what was queued lands first
+    const int coveredPitch = covered_->pitch / 4;
+    for (int row = 0; row < h; ++row) {
+        const uint32_t* from = out + static_cast<long>(fromY + row) * outPitch + fromX;
+        const uint32_t* seen = covered + static_cast<long>(fromY + row) * coveredPitch + fromX;
+        uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(target_->pixels) + (y + row) * target_->pitch) + x;
+        for (int i = 0; i < w; ++i)
+            if (seen[i]) to[i] = from[i];
+    }
     return true;
 }
 
@@ -1177,6 +1214,42 @@ uint64_t SdlRenderer::ContentKey(const Label& label) {
     return h;
 }
 
+// A short text's measurements, kept for any label that shows it again: the
+// praise of a drop (a new label for each, popping in at a new size each
+// frame) and labels going back and forth between a few texts measure each
+// text once.
+void SdlRenderer::KeepMeasures(const LabelTexts& texts) {
+    if (texts.words < 1 || texts.words > kKeptWords || texts.sizes[0].px == 0 ||
+        texts.widths.size() < static_cast<size_t>(texts.words) * kFitAttempts)
+        return;
+    KeptMeasures* slot = &measures_[nextMeasures_];
+    for (KeptMeasures& m : measures_)
+        if (m.words > 0 && m.key == texts.measureKey && m.wantPx == texts.wantPx) slot = &m;
+    if (slot == &measures_[nextMeasures_]) nextMeasures_ = (nextMeasures_ + 1) % kKeptMeasures;
+    slot->key = texts.measureKey;
+    slot->wantPx = texts.wantPx;
+    slot->words = texts.words;
+    std::copy(std::begin(texts.sizes), std::end(texts.sizes), slot->sizes);
+    std::copy(texts.widths.begin(), texts.widths.begin() + texts.words * kFitAttempts, slot->widths);
+}
+
+void SdlRenderer::RecallMeasures(LabelTexts& texts, int words) {
+    for (const KeptMeasures& m : measures_) {
+        if (m.words != words || m.key != texts.measureKey || m.wantPx != texts.wantPx) continue;
+        std::copy(std::begin(m.sizes), std::end(m.sizes), texts.sizes);
+        std::copy(m.widths, m.widths + words * kFitAttempts, texts.widths.begin());
+        return;
+    }
+}
+
+// What a text's measurements depend on: its letters and face, not its
+// colour (the praise comes in several).
+uint64_t SdlRenderer::MeasureKey(const Label& label) {
+    uint64_t h = 1469598103934665603ull;
+    for (const char c : label.Text()) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return (h ^ (label.bold ? 1u : 2u)) * 1099511628211ull;
+}
+
 void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha) {
     if (label.Text().empty() || rect.w < 1 || rect.h < 1) return;
     const int pixelW = static_cast<int>(rect.w), pixelH = static_cast<int>(rect.h);
@@ -1187,11 +1260,14 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         texts.pixelW != pixelW || texts.pixelH != pixelH) {
         if (texts.current < 0 || texts.revision != label.Revision() || texts.wantPx != wantPx) {
             const uint64_t content = ContentKey(label);
-            if (content != texts.content || wantPx != texts.wantPx || texts.current < 0)
+            if (content != texts.content || wantPx != texts.wantPx || texts.current < 0) {
                 for (FitSize& f : texts.sizes) f = FitSize{};
+                texts.words = -1;
+            }
             texts.content = content;
             texts.wantPx = wantPx;
             texts.revision = label.Revision();
+            texts.measureKey = MeasureKey(label);
         }
         texts.current = -1;
         // Layout buffers are kept between labels: no allocation once they have grown.
@@ -1200,6 +1276,10 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         SplitWords(label.Text(), label.bold, words);
         const size_t n = words.size();
         if (texts.widths.size() < n * kFitAttempts) texts.widths.resize(n * kFitAttempts);
+        if (texts.words < 0) {
+            RecallMeasures(texts, static_cast<int>(n));
+            texts.words = static_cast<int>(n);
+        }
         // Lay out; shrink the face until the text fits the rectangle. Each
         // size is measured once for a text, however often the rectangle
         // changes.
@@ -1207,10 +1287,12 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         std::vector<Placed>& placed = placed_;
         std::vector<int>& lineWidths = lineWidths_;
         int px = wantPx, attempt = 0;
+        bool measured = false;
         for (;; ++attempt) {
             FitSize& size = texts.sizes[attempt];
             int* widths = texts.widths.data() + attempt * n;
             if (size.px != px) {
+                measured = true;
                 TTF_Font* regular = Font(px, false);
                 TTF_Font* boldFont = Font(px, true);
                 if (!regular || !boldFont) return;
@@ -1247,6 +1329,7 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
             if ((!overflow && total <= pixelH) || px <= 8 || attempt + 1 == kFitAttempts) break;
             px = std::max(8, static_cast<int>(px * 0.9f));
         }
+        if (measured) KeepMeasures(texts);
         const FitSize& size = texts.sizes[attempt];
         const int lineHeight = size.lineHeight;
         texts.fittedPx = px;

@@ -134,6 +134,8 @@ private:
         TextCache entries[TEXTS_PER_LABEL];
         FitSize sizes[kFitAttempts];
         std::vector<int> widths;  // of every word at every size tried, size by size
+        int words = -1;           // in the text measured (-1: not split yet)
+        uint64_t measureKey = 0;  // see MeasureKey
         // The last draw: the rectangle's size, the size the text came to, and
         // the part of the picture inside the rectangle (`src`), placed at
         // `at` from the rectangle's corner.
@@ -141,6 +143,19 @@ private:
         int srcX = 0, srcY = 0, srcW = 0, srcH = 0, atX = 0, atY = 0;
     };
     static uint64_t ContentKey(const Label& label);
+    static uint64_t MeasureKey(const Label& label);
+    // The measurements of the last few short texts measured.
+    static constexpr int kKeptMeasures = 32, kKeptWords = 3;
+    struct KeptMeasures {
+        uint64_t key = 0;           // see MeasureKey
+        int wantPx = 0, words = 0;  // words 0: empty
+        FitSize sizes[kFitAttempts];
+        int widths[kFitAttempts * kKeptWords];
+    };
+    std::array<KeptMeasures, kKeptMeasures> measures_{};
+    int nextMeasures_ = 0;
+    void KeepMeasures(const LabelTexts& texts);
+    void RecallMeasures(LabelTexts& texts, int words);
 
     // Shown, stretched over its parent and filled with an opaque plain colour.
     static bool CoversView(const SceneObject& o);
@@ -187,7 +202,7 @@ private:
     };
     // False when the copy is left to SDL: no picture in memory, a raster
     // that is no streaming ARGB8888 texture, a blend mode other than blending
-    // (or none, untinted).
+    // or none.
     bool ReadRaster(SDL_Texture* tex, RasterPixels& out);
     bool Scratch(SDL_Surface*& surface, int w, int h);
     bool SourceRect(const RasterPixels& raster, bool mirror, const SDL_Rect& src, const uint32_t*& pixels, int& pitch);
@@ -206,6 +221,7 @@ private:
     SDL_Surface* rasterView_ = nullptr;  // a raster's pixels, seen as a picture
     SDL_Surface* mirror_ = nullptr;      // a part of a raster mirrored
     SDL_Surface* turned_ = nullptr;      // a turned copy before it is blended
+    SDL_Surface* covered_ = nullptr;     // which pixels of a turned opaque copy it covers
     long ownCopies_ = 0;
     bool MakeTileOwn(SDL_Texture* tile, const RasterPixels& raster, SDL_Rect src, const SDL_FRect& dst);
     void DrawTiled(Sprite sprite, SDL_Texture* raster, float left, float top, float w, float h, Color tint);
@@ -232,7 +248,9 @@ private:
     SDL_Surface* target_ = nullptr;
     bool firstFrame_ = true;
     std::string fontDir_;
-    void PrefetchFolderOf(Sprite sprite, float pixelsPerUnit);
+    // Asks ahead for the small pictures of the folder of `sprite`, drawn
+    // `drawnHeight` pixels high, at their own sizes.
+    void PrefetchFolderOf(Sprite sprite, float pixelsPerUnit, float drawnHeight);
     SdlRasterCache rasters_;
     const AssetLibrary* library_ = nullptr;
     std::unordered_map<Sprite, bool> seen_;
