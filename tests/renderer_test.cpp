@@ -39,6 +39,17 @@ const char* kStripes =
     "<rect x=\"50\" y=\"0\" width=\"400\" height=\"100\" fill=\"#00ff00\"/>"
     "<rect x=\"450\" y=\"0\" width=\"50\" height=\"100\" fill=\"#0000ff\"/></svg>";
 
+// A picture with soft, translucent edges: an opaque band fading to clear, a
+// half-transparent disc, and a hard border, so that every kind of pixel meets
+// the blend.
+const char* kSoft =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 120\">"
+    "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#ff8000\"/>"
+    "<stop offset=\"1\" stop-color=\"#2040ff\" stop-opacity=\"0.1\"/></linearGradient></defs>"
+    "<rect x=\"0\" y=\"10\" width=\"300\" height=\"100\" rx=\"30\" fill=\"url(#g)\"/>"
+    "<circle cx=\"90\" cy=\"60\" r=\"45\" fill=\"#30ff60\" fill-opacity=\"0.5\"/>"
+    "<rect x=\"0\" y=\"0\" width=\"40\" height=\"120\" fill=\"#ffffff\"/></svg>";
+
 class Renderer : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -366,6 +377,79 @@ TEST(RendererShapes, WideWindowDrawsTheWorldAcrossAndTheInterfaceOverIt) {
     engine.Render(scene);
     ASSERT_TRUE(engine.ReadPixels(pixels.data(), 1280 * 4));
     EXPECT_EQ(at(640, 360), 0xff0000u);
+    std::filesystem::remove_all(dir);
+}
+
+// In a wide window the interface keeps to its column: pictures of the
+// interface cut by the column's edges, and world pictures cut by the window's,
+// hold SDL's bytes when drawn here (scaled, turned, faded) as when SDL draws them.
+TEST(RendererShapes, AWideWindowsOwnCopiesDrawTheBytesSdlDraws) {
+    constexpr int kWide = 1280, kHigh = 720;
+    SdlEngine engine;
+    EngineConfig config;
+    config.headless = true;
+    config.width = kWide;
+    config.height = kHigh;
+    config.fontDir = TORNELO_FONT_DIR;
+    std::string error;
+    ASSERT_TRUE(engine.Init(config, error)) << error;
+    char pattern[] = "/tmp/tornelo-render-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    std::ofstream(dir + "/soft.svg") << kSoft;
+    AssetLibrary assets(dir);
+    StdRandom random(1);
+    Box2dPhysics physics;
+    Scene scene(random, physics);
+    scene.MainCamera().orthographicSize = 2;
+    scene.MainCamera().background = {0.2f, 0.3f, 0.4f, 1};
+    SceneObject* far = scene.CreateObject("far");
+    SpriteRenderer& r = scene.AddSpriteRenderer(far);
+    r.sprite = assets.LoadSprite("soft.svg", SpriteDrawMode::Slice, 0.2f, 0.2f);
+    SceneObject* panel = scene.CreateUi("panel");
+    Image& image = scene.AddImage(panel);
+    image.sprite = assets.LoadSprite("soft.svg");
+    ASSERT_TRUE(r.sprite && image.sprite);
+    SDL_Surface* const target = engine.Renderer().Target();
+    std::vector<uint32_t> ours(kWide * kHigh), sdls(kWide * kHigh);
+    auto frame = [&](bool own, std::vector<uint32_t>& pixels) {
+        engine.Renderer().SetTarget(own ? target : nullptr);
+        engine.Render(scene);
+        engine.Render(scene);
+        engine.Renderer().SetTarget(target);
+        return engine.ReadPixels(pixels.data(), kWide * 4);
+    };
+    struct Case {
+        Vec2 panelAt, panelSize;
+        float panelTurn, fade;
+        Vec3 worldAt;
+        float worldTurn;
+    };
+    const Case cases[] = {{{0, 0}, {600, 240}, 0, 1, {0, 0, 0}, 0},
+                          {{-420, 300}, {600, 240}, 0, 0.7f, {-3.4f, 1.9f, 0}, 0},    // across the column's left edge
+                          {{450, -500}, {777, 311}, 0, 1, {3.2f, -1.8f, 0}, 23},       // across the right edge, scaled
+                          {{-480, 0}, {500, 200}, 31, 0.5f, {-3.5f, 0, 0}, -12},       // turned across the edge
+                          {{0, 860}, {900, 360}, -8, 1, {0.5f, 2.05f, 0}, 0}};         // across the top
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "panel at " << c.panelAt.x << "," << c.panelAt.y << " turned "
+                                        << c.panelTurn << ", world picture at " << c.worldAt.x << "," << c.worldAt.y);
+        panel->rect.position = c.panelAt;
+        panel->rect.size = c.panelSize;
+        panel->animRotation = c.panelTurn;
+        image.color = {1, 1, 1, c.fade};
+        far->localPosition = c.worldAt;
+        far->localRotation = c.worldTurn;
+        r.drawSize = {2.6f, 0.9f};
+        const long before = engine.Renderer().OwnCopies();
+        ASSERT_TRUE(frame(true, ours));
+        EXPECT_GE(engine.Renderer().OwnCopies() - before, 2);
+        ASSERT_TRUE(frame(false, sdls));
+        long differ = 0;
+        for (size_t i = 0; i < ours.size(); ++i)
+            if (ours[i] != sdls[i] && ++differ <= 3)
+                ADD_FAILURE() << "pixel (" << i % kWide << ", " << i / kWide << "): 0x" << std::hex << ours[i]
+                              << " instead of SDL's 0x" << sdls[i];
+        EXPECT_EQ(differ, 0);
+    }
     std::filesystem::remove_all(dir);
 }
 
@@ -903,16 +987,72 @@ TEST(RendererLabels, AnAnimatedRectangleDrawsWhatAFreshRendererDraws) {
     }
 }
 
-// A picture with soft, translucent edges: an opaque band fading to clear, a
-// half-transparent disc, and a hard border, so that every kind of pixel meets
-// the blend.
-const char* kSoft =
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 120\">"
-    "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#ff8000\"/>"
-    "<stop offset=\"1\" stop-color=\"#2040ff\" stop-opacity=\"0.1\"/></linearGradient></defs>"
-    "<rect x=\"0\" y=\"10\" width=\"300\" height=\"100\" rx=\"30\" fill=\"url(#g)\"/>"
-    "<circle cx=\"90\" cy=\"60\" r=\"45\" fill=\"#30ff60\" fill-opacity=\"0.5\"/>"
-    "<rect x=\"0\" y=\"0\" width=\"40\" height=\"120\" fill=\"#ffffff\"/></svg>";
+// The praise of each drop is a new label, in one of a few colours, popping
+// in: a text measured before (for another label, in another colour, or the
+// same words without the bold face) lays out and draws exactly as a renderer
+// that never saw it draws it.
+TEST(RendererLabels, ATextShownAgainByAnotherLabelDrawsAsFresh) {
+    struct Shown {
+        const char* text;
+        bool bold;
+        Color colour;
+    };
+    const Shown shown[] = {{"<b>NICE!</b>", true, {1, 1, 1, 1}},
+                           {"<b>WONDERFUL!</b>", true, {0.8f, 0.3f, 0.2f, 1}},
+                           {"<b>NICE!</b>", true, {0.2f, 0.5f, 0.75f, 1}},
+                           {"NICE! NICE!", false, {0.2f, 0.5f, 0.75f, 1}},
+                           {"<b>WONDERFUL!</b>", true, {1, 1, 1, 1}}};
+    const float scales[] = {0.45f, 0.8f, 1.2f, 1.0f};
+    auto build = [](Scene& scene, const Shown& c) {
+        SceneObject* box = scene.CreateUi("praise");
+        box->rect.size = {700, 110};
+        Label& label = scene.AddLabel(box);
+        label.fontSize = 84;
+        label.bold = c.bold;
+        label.SetColour(c.colour);
+        label.outline = {0.16f, 0.1f, 0.07f, 0.85f};
+        label.outlineWidth = 5;
+        label.SetText(c.text);
+        return box;
+    };
+    auto pixelsOf = [](SdlEngine& engine, Scene& scene) {
+        engine.Render(scene);
+        std::vector<uint32_t> pixels(kW * kH);
+        EXPECT_TRUE(engine.ReadPixels(pixels.data(), kW * 4));
+        return pixels;
+    };
+    EngineConfig config;
+    config.headless = true;
+    config.width = kW;
+    config.height = kH;
+    config.fontDir = TORNELO_FONT_DIR;
+    std::string error;
+    StdRandom random{1};
+    Box2dPhysics physics;
+    Scene scene{random, physics};
+    SdlEngine engine;
+    ASSERT_TRUE(engine.Init(config, error)) << error;
+    SceneObject* previous = nullptr;
+    for (const Shown& c : shown) {
+        if (previous) previous->SetActive(false);
+        SceneObject* box = build(scene, c);
+        previous = box;
+        for (const float s : scales) {
+            box->animScale = {s, s};
+            const std::vector<uint32_t> drawn = pixelsOf(engine, scene);
+            StdRandom freshRandom{1};
+            Box2dPhysics freshPhysics;
+            Scene freshScene{freshRandom, freshPhysics};
+            SdlEngine fresh;
+            ASSERT_TRUE(fresh.Init(config, error)) << error;
+            build(freshScene, c)->animScale = {s, s};
+            const std::vector<uint32_t> expected = pixelsOf(fresh, freshScene);
+            size_t differing = 0;
+            for (size_t i = 0; i < expected.size(); ++i) differing += drawn[i] != expected[i];
+            EXPECT_EQ(differing, 0u) << c.text << " at scale " << s;
+        }
+    }
+}
 
 // Headless, pictures are copied into the frame's pixels by the renderer
 // itself where SDL would make a temporary picture (scaled, turned, tinted,
