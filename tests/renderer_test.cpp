@@ -509,6 +509,19 @@ TEST(Fonts, EverySlovakLetterIsInBothFaces) {
 namespace tornelo {
 namespace {
 
+// The pixels of a texture the raster cache made, row after row.
+std::vector<uint32_t> TexturePixels(SDL_Texture* t) {
+    int w = 0, h = 0, pitch = 0;
+    void* p = nullptr;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+    if (SDL_LockTexture(t, nullptr, &p, &pitch) == 0) {
+        for (int y = 0; y < h; ++y) std::memcpy(&out[static_cast<size_t>(y) * w], static_cast<char*>(p) + y * pitch, w * 4u);
+        SDL_UnlockTexture(t);
+    }
+    return out;
+}
+
 // Rasters are kept on disk for the next start; a damaged raster file is
 // never used, and a picture drawn slightly smaller reuses its raster.
 TEST_F(Renderer, RastersAreKeptOnDiskAndADamagedOneIsMadeAgain) {
@@ -594,17 +607,6 @@ TEST_F(Renderer, ALargePictureMadeInStripsMatchesItMadeWhole) {
     AssetLibrary assets(dir);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    auto pixelsOf = [](SDL_Texture* t) {
-        int w = 0, h = 0, pitch = 0;
-        void* p = nullptr;
-        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        std::vector<uint32_t> out(static_cast<size_t>(w) * h);
-        if (SDL_LockTexture(t, nullptr, &p, &pitch) == 0) {
-            for (int y = 0; y < h; ++y) std::memcpy(&out[static_cast<size_t>(y) * w], static_cast<char*>(p) + y * pitch, w * 4u);
-            SDL_UnlockTexture(t);
-        }
-        return out;
-    };
     auto whole = [&](const std::string& name) {
         SDL_RWops* rw = SDL_RWFromFile((dir + "/" + name).c_str(), "rb");
         SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 1600, 1000);
@@ -621,7 +623,7 @@ TEST_F(Renderer, ALargePictureMadeInStripsMatchesItMadeWhole) {
         SdlRasterCache rasters(r, dir + "/cache", true);
         SDL_Texture* t = rasters.Texture(assets.LoadSprite("large.svg"), 1000);
         ASSERT_NE(t, nullptr);
-        const std::vector<uint32_t> strips = pixelsOf(t), expected = whole("large.svg");
+        const std::vector<uint32_t> strips = TexturePixels(t), expected = whole("large.svg");
         ASSERT_EQ(strips.size(), expected.size());
         long differing = 0, firstStrip = 0;
         int most = 0;
@@ -642,11 +644,11 @@ TEST_F(Renderer, ALargePictureMadeInStripsMatchesItMadeWhole) {
         SDL_Texture* back = again.Texture(assets.LoadSprite("large.svg"), 1000);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(again.DiskHits(), 1);
-        EXPECT_EQ(pixelsOf(back), strips);
+        EXPECT_EQ(TexturePixels(back), strips);
 
         SDL_Texture* asked = rasters.Texture(assets.LoadSprite("asking.svg"), 1000);
         ASSERT_NE(asked, nullptr);
-        EXPECT_EQ(pixelsOf(asked), whole("asking.svg"));
+        EXPECT_EQ(TexturePixels(asked), whole("asking.svg"));
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
@@ -697,17 +699,6 @@ TEST_F(Renderer, AnUndrawnRasterIsDroppedAndComesBackWhole) {
     Sprite stripes = assets.LoadSprite("stripes.svg", SpriteDrawMode::Stretch);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    auto pixelsOf = [](SDL_Texture* t) {
-        int w = 0, h = 0, pitch = 0;
-        void* p = nullptr;
-        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        std::vector<uint32_t> out(static_cast<size_t>(w) * h);
-        if (SDL_LockTexture(t, nullptr, &p, &pitch) == 0) {
-            for (int y = 0; y < h; ++y) std::memcpy(&out[static_cast<size_t>(y) * w], static_cast<char*>(p) + y * pitch, w * 4u);
-            SDL_UnlockTexture(t);
-        }
-        return out;
-    };
     {
         SdlRasterCache rasters(r, dir + "/cache", false);
         rasters.Prefetch(stripes, 400);  // 2000x400: 3.2 MB
@@ -715,7 +706,7 @@ TEST_F(Renderer, AnUndrawnRasterIsDroppedAndComesBackWhole) {
         rasters.Collect();
         SDL_Texture* first = rasters.Texture(stripes, 400);
         ASSERT_NE(first, nullptr);
-        const std::vector<uint32_t> before = pixelsOf(first);
+        const std::vector<uint32_t> before = TexturePixels(first);
         EXPECT_EQ(rasters.TextureBytes(), 2000u * 400 * 4);
         for (int frame = 0; frame < 120; ++frame) {
             rasters.CountFrame();
@@ -729,7 +720,7 @@ TEST_F(Renderer, AnUndrawnRasterIsDroppedAndComesBackWhole) {
         SDL_Texture* again = rasters.Texture(stripes, 400);  // a window, yet no frame without it
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(rasters.DiskHits(), 1);
-        EXPECT_EQ(pixelsOf(again), before);
+        EXPECT_EQ(TexturePixels(again), before);
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
