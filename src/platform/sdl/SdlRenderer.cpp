@@ -1205,10 +1205,17 @@ void SdlRenderer::KeepMeasures(const LabelTexts& texts) {
     if (texts.words < 1 || texts.words > kKeptWords || texts.sizes[0].px == 0 ||
         texts.widths.size() < static_cast<size_t>(texts.words) * kFitAttempts)
         return;
-    KeptMeasures* slot = &measures_[nextMeasures_];
-    for (KeptMeasures& m : measures_)
-        if (m.words > 0 && m.key == texts.measureKey && m.wantPx == texts.wantPx) slot = &m;
-    if (slot == &measures_[nextMeasures_]) nextMeasures_ = (nextMeasures_ + 1) % kKeptMeasures;
+    // The same text's entry, else the one recalled longest ago: texts shown
+    // once (a score) go first, the praise stays.
+    KeptMeasures* slot = &measures_[0];
+    for (KeptMeasures& m : measures_) {
+        if (m.words > 0 && m.key == texts.measureKey && m.wantPx == texts.wantPx) {
+            slot = &m;
+            break;
+        }
+        if (m.used < slot->used) slot = &m;
+    }
+    slot->used = ++measuresUsed_;
     slot->key = texts.measureKey;
     slot->wantPx = texts.wantPx;
     slot->words = texts.words;
@@ -1217,8 +1224,9 @@ void SdlRenderer::KeepMeasures(const LabelTexts& texts) {
 }
 
 void SdlRenderer::RecallMeasures(LabelTexts& texts, int words) {
-    for (const KeptMeasures& m : measures_) {
+    for (KeptMeasures& m : measures_) {
         if (m.words != words || m.key != texts.measureKey || m.wantPx != texts.wantPx) continue;
+        m.used = ++measuresUsed_;
         std::copy(std::begin(m.sizes), std::end(m.sizes), texts.sizes);
         std::copy(m.widths, m.widths + words * kFitAttempts, texts.widths.begin());
         return;
