@@ -240,7 +240,12 @@ void SdlRenderer::DrawFrame(Scene& scene) {
         labelsKnown_ = 0;
     }
     for (; labelsKnown_ < objects.size(); ++labelsKnown_)
-        if (const Label* label = objects[labelsKnown_]->label()) texts_.try_emplace(label);
+        if (const Label* label = objects[labelsKnown_]->label()) {
+            // Room for the measurements of a short text, so that a label's
+            // first text of a few words grows nothing either.
+            LabelTexts& texts = texts_.try_emplace(label).first->second;
+            if (texts.widths.size() < kFitAttempts * kKeptWords) texts.widths.resize(kFitAttempts * kKeptWords);
+        }
     const Camera& cam = scene.DrawCamera();
     const Vec2 wo = scene.WorldViewportOrigin(), ws = scene.WorldViewportSize();
     const Camera::Framing framing = cam.FramingOn(ws);
