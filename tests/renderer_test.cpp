@@ -789,15 +789,19 @@ TEST_F(Renderer, AGrowingPictureKeepsFewTilesAndDrawsThemFresh) {
     EXPECT_EQ(differing, 0u);
 }
 
-// A picture far wider than the view (the town's surroundings) keeps only the
-// columns its first second of draws showed; the frames look the same, and a
-// camera that moves to columns given up gets them back, drawn as a renderer
-// that never cut the picture draws them.
-TEST_F(Renderer, AWidePictureKeepsTheColumnsShownAndGetsTheRestBackWhenNeeded) {
+// A picture far wider than the view (the town's surroundings, the hills)
+// keeps only the columns its first second of draws showed, from their first
+// row with ink; the frames look the same. A camera moving to columns given
+// up, or a copy scaled so that the filter reaches the empty rows, gets the
+// raster back whole, and the frame is what a renderer that never cut the
+// picture draws.
+TEST_F(Renderer, AWidePictureKeepsThePartShownAndGetsTheRestBackWhenNeeded) {
+    // Twenty steps of colour, each lower than the one before: the top rows
+    // above the middle steps hold nothing.
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1000 200\">";
     for (int i = 0; i < 20; ++i)
-        svg += "<rect x=\"" + std::to_string(i * 50) + "\" y=\"" + std::to_string(i * 5) + "\" width=\"50\" height=\"" +
-               std::to_string(200 - i * 5) + "\" fill=\"#" + "0123456789abcdef"[i % 16] + "0" + "fedcba9876543210"[i % 16] +
+        svg += "<rect x=\"" + std::to_string(i * 50) + "\" y=\"" + std::to_string(10 + i * 5) + "\" width=\"50\" height=\"" +
+               std::to_string(190 - i * 5) + "\" fill=\"#" + "0123456789abcdef"[i % 16] + "0" + "fedcba9876543210"[i % 16] +
                "08" + "0369cf"[i % 6] + "\"/>";
     std::ofstream(dir + "/wide.svg") << svg << "</svg>";
     EngineConfig config;
@@ -820,28 +824,46 @@ TEST_F(Renderer, AWidePictureKeepsTheColumnsShownAndGetsTheRestBackWhenNeeded) {
     AssetLibrary assets(dir);
     renderer->sprite = assets.LoadSprite("wide.svg", SpriteDrawMode::Crop);
     ASSERT_NE(renderer->sprite, nullptr) << assets.Error();
-    renderer->drawSize = {30, 2};  // 10 x 2 units, repeated: a period of about 1800 x 360 pixels
+    renderer->drawSize = {30, 2.25f};  // repeated every 11.25 units: a period of 2000 x 400 pixels
+    struct Case {
+        const char* what;
+        Vec3 camera;
+        float scale;
+    };
+    const Case cases[] = {{"the camera moves to columns given up", {3.5f, 0, -10}, 1.0f},
+                          {"a copy scaled a little", {0, 0, -10}, 0.9f}};
     std::string error;
-    {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.MainCamera().position = {0, 0, -10};
+        part->animScale = {1, 1};
         config.pictureCacheDir = dir + "/cache";
         SdlEngine cutting;
         ASSERT_TRUE(cutting.Init(config, error)) << error;
         const std::vector<uint32_t> first = shot(cutting, scene);
         const size_t whole = cutting.Renderer().Memory().rasters;
-        EXPECT_GT(whole, 1700u * 340 * 4);
+        EXPECT_EQ(whole, 2000u * 400 * 4);
         std::vector<uint32_t> later;
         for (int frame = 0; frame < 70; ++frame) later = shot(cutting, scene);
-        EXPECT_LT(cutting.Renderer().Memory().rasters, whole / 2);  // the view shows 400 of 1780 columns
+        // The view shows 400 of 2000 columns, and the top tenth of
+        // those rows holds nothing.
+        EXPECT_LT(cutting.Renderer().Memory().rasters, whole / 4);
         EXPECT_EQ(differing(later, first), 0u);
-        scene.MainCamera().position = {3.5f, 0, -10};  // columns given up
-        const std::vector<uint32_t> moved = shot(cutting, scene);
+        scene.MainCamera().position = c.camera;
+        part->animScale = {c.scale, c.scale};
+        const std::vector<uint32_t> changed = shot(cutting, scene);
         EXPECT_EQ(cutting.Renderer().Memory().rasters, whole);
 
         config.pictureCacheDir.clear();
         SdlEngine fresh;
         ASSERT_TRUE(fresh.Init(config, error)) << error;
+        scene.MainCamera().position = {0, 0, -10};
+        part->animScale = {1, 1};
+        shot(fresh, scene);
+        scene.MainCamera().position = c.camera;
+        part->animScale = {c.scale, c.scale};
         const std::vector<uint32_t> expected = shot(fresh, scene);
-        EXPECT_EQ(differing(moved, expected), 0u);
+        EXPECT_EQ(differing(changed, expected), 0u);
         size_t ink = 0;
         for (uint32_t p : expected) ink += p != expected[0];
         EXPECT_GT(ink, 10000u);

@@ -283,10 +283,9 @@ SDL_Texture* SdlRasterCache::MakeTexture(Entry& e) {
     return e.texture;
 }
 
-SDL_Texture* SdlRasterCache::Give(Entry& e, int* left, int* fullWidth) {
+SDL_Texture* SdlRasterCache::Give(Entry& e, Kept* kept) {
     SDL_Texture* t = MakeTexture(e);
-    if (left) *left = e.left;
-    if (fullWidth) *fullWidth = e.fullWidth;
+    if (kept) *kept = e.kept;
     return t;
 }
 
@@ -297,11 +296,11 @@ SdlRasterCache::Entry* SdlRasterCache::EntryOf(SDL_Texture* texture) {
     return nullptr;
 }
 
-bool SdlRasterCache::KeepColumns(SDL_Texture* texture, int x0, int x1) {
+bool SdlRasterCache::Keep(SDL_Texture* texture, int x0, int x1, bool fromInk) {
     std::lock_guard<std::mutex> lock(mutex_);
     Entry* e = EntryOf(texture);
     if (!e || !lockable_ || diskDir_.empty() || !IsSvg(e->sprite->path) || e->state != State::Done || e->pixels ||
-        e->surface || e->filled || e->saving || e->fullWidth != 0)
+        e->surface || e->filled || e->saving || e->kept.fullWidth != 0)
         return false;
     int w = 0, h = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -310,24 +309,34 @@ bool SdlRasterCache::KeepColumns(SDL_Texture* texture, int x0, int x1) {
     x0 = std::max(0, x0);
     x1 = std::min(w, x1);
     if (x1 - x0 <= 0 || x1 - x0 >= w) return false;
-    SDL_Texture* kept = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, x1 - x0, h);
-    if (!kept) return false;
     void* from = nullptr;
+    int fromPitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0) return false;
+    auto row = [&](int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) + static_cast<size_t>(y) * fromPitch);
+    };
+    // Rows of nothing at the top (the sky above the hills) copy nothing when
+    // drawn: they are not kept.
+    int top = 0;
+    for (; fromInk && top < h - 1; ++top) {
+        const Uint32* px = row(top);
+        bool ink = false;
+        for (int x = x0; x < x1 && !ink; ++x) ink = (px[x] >> 24) != 0;
+        if (ink) break;
+    }
+    SDL_Texture* kept = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, x1 - x0, h - top);
     void* to = nullptr;
-    int fromPitch = 0, toPitch = 0;
-    bool ok = SDL_LockTexture(texture, nullptr, &from, &fromPitch) == 0;
-    if (ok && SDL_LockTexture(kept, nullptr, &to, &toPitch) == 0) {
-        for (int y = 0; y < h; ++y)
-            std::memcpy(static_cast<Uint8*>(to) + static_cast<size_t>(y) * toPitch,
-                        static_cast<const Uint8*>(from) + static_cast<size_t>(y) * fromPitch + static_cast<size_t>(x0) * 4,
+    int toPitch = 0;
+    const bool ok = kept && SDL_LockTexture(kept, nullptr, &to, &toPitch) == 0;
+    if (ok) {
+        for (int y = top; y < h; ++y)
+            std::memcpy(static_cast<Uint8*>(to) + static_cast<size_t>(y - top) * toPitch, row(y) + x0,
                         static_cast<size_t>(x1 - x0) * 4);
         SDL_UnlockTexture(kept);
-    } else {
-        ok = false;
     }
-    if (from) SDL_UnlockTexture(texture);
+    SDL_UnlockTexture(texture);
     if (!ok) {
-        SDL_DestroyTexture(kept);
+        if (kept) SDL_DestroyTexture(kept);
         return false;
     }
     SDL_SetTextureBlendMode(kept, blend);
@@ -337,30 +346,27 @@ bool SdlRasterCache::KeepColumns(SDL_Texture* texture, int x0, int x1) {
     }
     SDL_DestroyTexture(texture);
     e->texture = kept;
-    e->left = x0;
-    e->fullWidth = w;
+    e->kept = Kept{x0, top, w, h};
     malloc_trim(0);
     return true;
 }
 
-void SdlRasterCache::RestoreColumns(SDL_Texture* texture) {
+void SdlRasterCache::Restore(SDL_Texture* texture) {
     std::lock_guard<std::mutex> lock(mutex_);
     Entry* e = EntryOf(texture);
-    if (!e || e->fullWidth == 0 || e->state != State::Done) return;
+    if (!e || e->kept.fullWidth == 0 || e->state != State::Done) return;
     if (auto it = mirrored_.find(texture); it != mirrored_.end()) {
         if (it->second.copy) SDL_DestroyTexture(it->second.copy);
         mirrored_.erase(it);
     }
     SDL_DestroyTexture(e->texture);
     e->texture = nullptr;
-    e->left = 0;
-    e->fullWidth = 0;
+    e->kept = Kept{};
     e->state = State::Dropped;
 }
 
-SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight, int* left, int* fullWidth) {
-    if (left) *left = 0;
-    if (fullWidth) *fullWidth = 0;
+SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight, Kept* kept) {
+    if (kept) *kept = Kept{};
     if (!sprite) return nullptr;
     const int exact = static_cast<int>(std::lround(std::clamp(pixelHeight, 1.0f, static_cast<float>(kMaxHeight))));
     bool isNew = false;
@@ -398,11 +404,11 @@ SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight, int* left
         // Not ready: a raster of another height stands in, if there is one.
         for (int h : heights_[sprite]) {
             auto it = entries_.find(Key(sprite, h));
-            if (it != entries_.end() && it->second.state == State::Done) return Give(it->second, left, fullWidth);
+            if (it != entries_.end() && it->second.state == State::Done) return Give(it->second, kept);
         }
         return nullptr;
     }
-    return Give(e, left, fullWidth);
+    return Give(e, kept);
 }
 
 SDL_Texture* SdlRasterCache::Mirrored(SDL_Texture* texture) {
@@ -482,8 +488,7 @@ void SdlRasterCache::DropUnused() {
         }
         SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
-        e.left = 0;
-        e.fullWidth = 0;
+        e.kept = Kept{};
         e.state = State::Dropped;
         ++dropped_;
     }

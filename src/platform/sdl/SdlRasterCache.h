@@ -39,18 +39,24 @@ public:
     SdlRasterCache(const SdlRasterCache&) = delete;
     SdlRasterCache& operator=(const SdlRasterCache&) = delete;
 
+    // The part of a raster a texture holds: all of it, or (see Keep) the
+    // columns a wide picture's draws show, from its first row with ink.
+    struct Kept {
+        int left = 0, top = 0;              // the raster's pixel at the texture's corner
+        int fullWidth = 0, fullHeight = 0;  // the raster's size; 0: the texture is all of it
+    };
     // The texture of `sprite` for a draw `pixelHeight` high, or null when it
-    // is not ready yet or cannot be drawn. A texture may hold only some of
-    // its raster's columns (see KeepColumns): `left` is the raster's column
-    // at its left edge, `fullWidth` the raster's whole width.
-    SDL_Texture* Texture(Sprite sprite, float pixelHeight, int* left = nullptr, int* fullWidth = nullptr);
+    // is not ready yet or cannot be drawn; `kept` says which part of its
+    // raster it holds.
+    SDL_Texture* Texture(Sprite sprite, float pixelHeight, Kept* kept = nullptr);
     // Keeps only the columns [x0, x1) of the raster `texture` came from (a
-    // picture far wider than the view, whose sides are never seen); false
-    // when it cannot be cut. The texture is replaced.
-    bool KeepColumns(SDL_Texture* texture, int x0, int x1);
-    // A draw needs columns given up before: the raster comes back whole from
+    // picture far wider than the view, whose sides are never seen), and of
+    // them, with `fromInk`, the rows from the first one with ink; false when
+    // it cannot be cut. The texture is replaced.
+    bool Keep(SDL_Texture* texture, int x0, int x1, bool fromInk);
+    // A draw needs a part given up before: the raster comes back whole from
     // its disk copy at the next Texture() call, waited for.
-    void RestoreColumns(SDL_Texture* texture);
+    void Restore(SDL_Texture* texture);
     // While set, Texture() only asks for the picture and gives nothing: a
     // frame drawn so asks for all its pictures before any is waited for.
     void SetRequestOnly(bool on) { requestOnly_ = on; }
@@ -97,7 +103,7 @@ private:
         std::string error;
         uint32_t lastUsed = 0;  // the frame it was last drawn in
         bool reload = false;    // made again after a drop: drawn only once ready
-        int left = 0, fullWidth = 0;  // the columns kept (fullWidth 0: all of them)
+        Kept kept;  // the part of the raster the texture holds
         double cost = 0;  // how long it takes to make, roughly (Cost)
         bool prefetched = false;  // asked for ahead of time only: made after what frames draw
         std::shared_ptr<Strips> strips;  // being rasterised in strips
@@ -109,7 +115,7 @@ private:
         int strip = -1;
     };
     Entry* EntryOf(SDL_Texture* texture);
-    SDL_Texture* Give(Entry& e, int* left, int* fullWidth);
+    SDL_Texture* Give(Entry& e, Kept* kept);
 
     static uint64_t Key(Sprite sprite, int height);
     // Picks the raster height for a draw; false when an existing raster will do

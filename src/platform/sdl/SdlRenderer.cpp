@@ -671,21 +671,23 @@ void SdlRenderer::CopyVisible(SDL_Texture* tex, bool mirror, const SDL_Rect& src
 }
 
 SDL_Texture* SdlRenderer::WholeTexture(Sprite sprite, float h) {
-    int keptLeft = 0, fullW = 0;
-    SDL_Texture* tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
-    if (tex && fullW != 0) {
-        rasters_.RestoreColumns(tex);
-        tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+    SdlRasterCache::Kept kept;
+    SDL_Texture* tex = rasters_.Texture(sprite, h, &kept);
+    if (tex && kept.fullWidth != 0) {
+        rasters_.Restore(tex);
+        tex = rasters_.Texture(sprite, h, &kept);
     }
-    return fullW == 0 ? tex : nullptr;
+    return kept.fullWidth == 0 ? tex : nullptr;
 }
 
 // The raster columns a cropped, upright draw shows inside the view, with a
-// pixel more at each side for the smooth filter; false when none shows.
-bool SdlRenderer::ShownColumns(int rasterW, int th, float left, float top, float w, float h, int& a,
-                               int& b) const {
+// pixel more at each side for the smooth filter, and whether every piece
+// shown is copied unscaled; false when none shows.
+bool SdlRenderer::ShownColumns(int rasterW, int th, float left, float top, float w, float h, int& a, int& b,
+                               bool& unscaled) const {
     a = rasterW;
     b = 0;
+    unscaled = true;
     const float scale = h / static_cast<float>(th);
     FillCentred(0, static_cast<float>(rasterW), scale, 0, w, [&](const Piece& piece) {
         const int x0 = static_cast<int>(std::lround(left + piece.dstX)),
@@ -701,6 +703,7 @@ bool SdlRenderer::ShownColumns(int rasterW, int th, float left, float top, float
         const double sx = static_cast<double>(srcW) / (x1 - x0);
         a = std::min(a, srcX + static_cast<int>(std::floor((vx0 - x0) * sx)) - 1);
         b = std::max(b, srcX + static_cast<int>(std::ceil((vx1 - x0) * sx)) + 1);
+        unscaled = unscaled && th == y1 - y0 && srcW == x1 - x0;
     });
     a = std::max(a, 0);
     b = std::min(b, rasterW);
@@ -710,8 +713,8 @@ bool SdlRenderer::ShownColumns(int rasterW, int th, float left, float top, float
 void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float h, float angle, bool flip,
                               Color tint) {
     if (w < 0.5f || h < 0.5f || tint.a <= 0.0f) return;
-    int keptLeft = 0, fullW = 0;
-    SDL_Texture* tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+    SdlRasterCache::Kept kept;
+    SDL_Texture* tex = rasters_.Texture(sprite, h, &kept);
     if (!tex) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
@@ -719,18 +722,23 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
         // A raster far wider than what the view shows of it (the town's
         // surroundings, the hills) keeps only the columns shown in its first
         // second of draws, with a margin, when that gives back a fifth of it
-        // or more; a draw that needs more gets it back whole.
+        // or more, and of those, when they were all copied unscaled, the rows
+        // from its first with ink (the empty sky above the hills). A draw that
+        // needs more gets it back whole.
         const float left = cx - w * 0.5f, top = cy - h * 0.5f;
         const bool croppable = sprite->mode == SpriteDrawMode::Crop && std::fabs(angle) < 0.01f && !flip;
+        const int rasterW = kept.fullWidth ? kept.fullWidth : tw, rasterH = kept.fullWidth ? kept.fullHeight : th;
         int a = 0, b = 0;
-        const bool shows = croppable && ShownColumns(fullW ? fullW : tw, th, left, top, w, h, a, b);
-        if (fullW != 0 && (!croppable || (shows && (a < keptLeft || b > keptLeft + tw)))) {
-            rasters_.RestoreColumns(tex);
-            tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
-            if (!tex || fullW != 0) return;
+        bool unscaled = false;
+        const bool shows = croppable && ShownColumns(rasterW, rasterH, left, top, w, h, a, b, unscaled);
+        if (kept.fullWidth != 0 &&
+            (!croppable || (shows && (a < kept.left || b > kept.left + tw || (kept.top > 0 && !unscaled))))) {
+            rasters_.Restore(tex);
+            tex = rasters_.Texture(sprite, h, &kept);
+            if (!tex || kept.fullWidth != 0) return;
             SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         }
-        if (fullW == 0 && shows && static_cast<long>(tw) * th * 4 >= kNarrowMinBytes) {
+        if (kept.fullWidth == 0 && shows && static_cast<long>(tw) * th * 4 >= kNarrowMinBytes) {
             WideRaster* slot = &wide_[0];
             for (WideRaster& r : wide_) {
                 if (r.texture == tex && r.sprite == sprite && r.height == th) {
@@ -740,21 +748,25 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
                 if (r.lastDrawn < slot->lastDrawn) slot = &r;
             }
             if (slot->texture != tex || slot->sprite != sprite || slot->height != th)
-                *slot = WideRaster{tex, sprite, th, a, b, frames_, frames_};
+                *slot = WideRaster{tex, sprite, th, a, b, frames_, frames_, false};
             slot->a = std::min(slot->a, a);
             slot->b = std::max(slot->b, b);
             slot->lastDrawn = frames_;
+            slot->scaled = slot->scaled || !unscaled;
             const int x0 = std::max(0, slot->a - kNarrowMargin), x1 = std::min(tw, slot->b + kNarrowMargin);
-            if (frames_ - slot->since >= 60 && (x1 - x0) * 5 <= tw * 4 && rasters_.KeepColumns(tex, x0, x1)) {
+            if (frames_ - slot->since >= 60 && (x1 - x0) * 5 <= tw * 4 && rasters_.Keep(tex, x0, x1, !slot->scaled)) {
                 *slot = WideRaster{};
-                tex = rasters_.Texture(sprite, h, &keptLeft, &fullW);
+                tex = rasters_.Texture(sprite, h, &kept);
                 if (!tex) return;
                 SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
             }
         }
     }
-    // The pieces below are cut from the whole raster's columns.
-    if (fullW != 0) tw = fullW;
+    // The pieces below are cut from the whole raster.
+    if (kept.fullWidth != 0) {
+        tw = kept.fullWidth;
+        th = kept.fullHeight;
+    }
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     const float left = cx - w * 0.5f, top = cy - h * 0.5f;
@@ -785,10 +797,15 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
             SDL_Rect src{static_cast<int>(std::lround(piece.srcX)), 0, srcW, th};
             if (src.x + src.w > tw) src.x = std::max(0, tw - src.w);
             if (flip) src.x = std::max(0, tw - src.x - src.w);  // the same columns in the mirrored raster
-            // Only columns from keptLeft on may be kept: what lies beyond
-            // them lies outside the view, and the copy cuts it away.
-            src.x -= keptLeft;
-            CopyVisible(tex, flip, src, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+            SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+            // Only columns from kept.left on may be kept: what lies beyond
+            // them lies outside the view, and the copy cuts it away. Rows
+            // above kept.top held nothing, and this copy is unscaled.
+            src.x -= kept.left;
+            src.h -= kept.top;
+            dst.y += kept.top;
+            dst.h -= kept.top;
+            CopyVisible(tex, flip, src, dst);
             return;
         }
         SDL_Rect src{static_cast<int>(piece.srcX), 0, std::max(1, static_cast<int>(std::lround(piece.srcW))), th};

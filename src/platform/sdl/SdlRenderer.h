@@ -171,7 +171,8 @@ private:
     void DrawPicture(Sprite sprite, float cx, float cy, float w, float h, float angle, bool flip, Color tint);
     // The raster for a draw that needs all of its columns.
     SDL_Texture* WholeTexture(Sprite sprite, float h);
-    bool ShownColumns(int rasterW, int th, float left, float top, float w, float h, int& a, int& b) const;
+    bool ShownColumns(int rasterW, int th, float left, float top, float w, float h, int& a, int& b,
+                      bool& unscaled) const;
     // A raster of 2 MB or more drawn cropped, and the columns its draws have
     // shown since the frame `since`.
     static constexpr long kNarrowMinBytes = 2L << 20;
@@ -182,6 +183,7 @@ private:
         int height = 0;
         int a = 0, b = 0;
         uint64_t since = 0, lastDrawn = 0;
+        bool scaled = false;  // some draw copied it scaled
     };
     std::array<WideRaster, 4> wide_{};
     void DrawUi(Scene& scene, const SceneObject* o, float alpha);
