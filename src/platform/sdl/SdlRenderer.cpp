@@ -560,10 +560,12 @@ bool SdlRenderer::Stretch(const uint32_t* pixels, int pitch, int w, int h, SDL_S
 // blended, tinted and faded, at the box's place. An opaque picture (copied,
 // not blended) is tinted before it is turned, and the turned pixels replace
 // the screen's wherever the picture's nearest pixel covers them.
-bool SdlRenderer::RotateOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+bool SdlRenderer::RotateOwn(SDL_Texture* tex, SDL_Rect src, const SDL_FRect& dst, double angle,
                             const SDL_FPoint& centre, bool flip) {
     RasterPixels raster;
     if (!ReadRaster(tex, raster) || !raster.smooth) return false;
+    const SDL_Rect bounds{0, 0, raster.w, raster.h};
+    if (!SDL_IntersectRect(&src, &bounds, &src)) return false;  // SDL's cut to the raster
     const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                          static_cast<int>(dst.h)};
     if (drawn.w <= 0 || drawn.h <= 0) return false;

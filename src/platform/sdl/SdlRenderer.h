@@ -216,7 +216,7 @@ private:
     bool CopyOwn(SDL_Texture* tex, bool mirror, SDL_Rect src, const SDL_Rect& dst);
     // Copies `src` of a raster turned by `angle` degrees about `centre` (from
     // the corner of `dst`), `flip` mirrored, into the picture in memory.
-    bool RotateOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle, const SDL_FPoint& centre,
+    bool RotateOwn(SDL_Texture* tex, SDL_Rect src, const SDL_FRect& dst, double angle, const SDL_FPoint& centre,
                    bool flip);
     SDL_Surface* scaled_ = nullptr;      // a stretched copy before it is blended or turned
     SDL_Surface* rasterView_ = nullptr;  // a raster's pixels, seen as a picture
