@@ -40,5 +40,21 @@ TEST(SdlAudio, MusicPausedIsNotPlaying) {
     EXPECT_TRUE(audio.IsPlaying());
 }
 
+// The device opens beside the game's set-up: music asked for meanwhile is
+// loaded and in the state asked for once it is open.
+TEST(SdlAudio, MusicAskedForWhileTheDeviceOpensPlaysOnceItIs) {
+    SdlAudio audio(AssetLibrary::DefaultRoot(), true);
+    ASSERT_TRUE(audio.SetClip("music/theme.wav"));
+    audio.Play();
+    audio.Pause();
+    ASSERT_TRUE(audio.HasDevice()) << audio.Error();
+    EXPECT_TRUE(audio.IsPaused());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio.Resume();
+    EXPECT_TRUE(audio.IsPlaying());
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+}
+
 }  // namespace
 }  // namespace tornelo

@@ -1,55 +1,110 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include "platform/sdl/SdlMixer.h"
 
 namespace tornelo {
 
-SdlAudio::SdlAudio(std::string assetRoot, bool silent) : root_(std::move(assetRoot)) {
+SdlAudio::SdlAudio(std::string assetRoot, bool silent)
+    : mix_(std::make_unique<SdlMixer>()), root_(std::move(assetRoot)) {
+    // SDL's own set-up stays on this thread (it is not made to run beside
+    // the video's); only loading SDL_mixer and opening the device go aside.
     if (silent) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         // No sound card: try the silent driver before giving up on a device.
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error_ = SDL_GetError();
+            opened_ = true;
             return;
         }
     }
+    subsystem_ = true;
+    opening_ = std::thread([this] {
+        Open();
+        opened_.store(true, std::memory_order_release);
+    });
+}
+
+void SdlAudio::Open() {
+    if (!mix_->Load(openError_)) return;
+    loaded_ = true;
     // Every effect and the music are 16-bit mono recordings: a device of the
     // same form keeps the decoded effects at their own size (a stereo device
     // would double each one in memory) and plays them unchanged.
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
-            error_ = Mix_GetError();
-            return;
-        }
-    }
-    Mix_AllocateChannels(24);
+    if (mix_->OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) return;  // the silent driver is tried after
+    mix_->AllocateChannels(24);
     open_ = true;
 }
 
-SdlAudio::~SdlAudio() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-    }
-    if (music_) Mix_FreeMusic(music_);
-    for (Mix_Chunk* c : chunks_)
-        if (c) Mix_FreeChunk(c);
-    if (open_) {
-        Mix_CloseAudio();
+bool SdlAudio::Ready() {
+    if (ready_) return true;
+    if (!opened_.load(std::memory_order_acquire)) return false;
+    WaitOpened();
+    return true;
+}
+
+void SdlAudio::WaitOpened() {
+    if (ready_) return;
+    if (opening_.joinable()) opening_.join();
+    ready_ = true;
+    if (!openError_.empty()) error_ = openError_;
+    if (!open_ && loaded_) {
+        // The device would not open: the silent driver instead.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (subsystem_ && mix_->OpenAudio(44100, AUDIO_S16SYS, 1, 1024) == 0) {
+            mix_->AllocateChannels(24);
+            open_ = true;
+        } else {
+            error_ = SDL_GetError();
+        }
+    }
+    // What the music was asked to do meanwhile, now with a device.
+    if (!open_) return;
+    if (!clip_.empty()) SetClip(std::string(clip_));
+    if (started_ && music_) {
+        mix_->PlayMusic(music_, loop_ ? -1 : 1);
+        if (paused_) mix_->PauseMusic();
     }
 }
 
+bool SdlAudio::HasDevice() {
+    WaitOpened();
+    return open_;
+}
+
+const std::string& SdlAudio::Error() {
+    WaitOpened();
+    return error_;
+}
+
+SdlAudio::~SdlAudio() {
+    WaitOpened();
+    if (open_) {
+        mix_->HaltChannel(-1);
+        mix_->HaltMusic();
+    }
+    if (music_) mix_->FreeMusic(music_);
+    for (Mix_Chunk* c : chunks_)
+        if (c) mix_->FreeChunk(c);
+    if (open_) mix_->CloseAudio();
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 bool SdlAudio::SetClip(const std::string& name) {
+    if (!Ready()) {
+        clip_ = name;  // loaded once the device is open
+        return true;
+    }
+    clip_.clear();
     if (!open_) return true;  // nothing to load into; state is still kept
-    if (music_) Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS((root_ + "/" + name).c_str());
+    if (music_) mix_->FreeMusic(music_);
+    music_ = mix_->LoadMUS((root_ + "/" + name).c_str());
     if (!music_) {
-        error_ = "cannot load music " + name + ": " + Mix_GetError();
+        error_ = "cannot load music " + name + ": " + SDL_GetError();
         return false;
     }
     return true;
@@ -58,29 +113,29 @@ bool SdlAudio::SetClip(const std::string& name) {
 void SdlAudio::Play() {
     started_ = true;
     paused_ = false;
-    if (open_ && music_) Mix_PlayMusic(music_, loop_ ? -1 : 1);
+    if (Ready() && open_ && music_) mix_->PlayMusic(music_, loop_ ? -1 : 1);
 }
 
 void SdlAudio::Pause() {
     if (!started_) return;
     paused_ = true;
-    if (open_) Mix_PauseMusic();
+    if (Ready() && open_) mix_->PauseMusic();
 }
 
 void SdlAudio::Resume() {
     if (!started_) return;
     paused_ = false;
-    if (open_) Mix_ResumeMusic();
+    if (Ready() && open_) mix_->ResumeMusic();
 }
 
 // Mix_PlayingMusic() stays 1 while paused, so pausing is asked separately.
 bool SdlAudio::IsPlaying() const {
-    if (open_ && music_) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    if (ready_ && open_ && music_) return mix_->PlayingMusic() != 0 && mix_->PausedMusic() == 0;
     return started_ && !paused_;
 }
 
 bool SdlAudio::IsPaused() const {
-    if (open_ && music_) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() != 0;
+    if (ready_ && open_ && music_) return mix_->PlayingMusic() != 0 && mix_->PausedMusic() != 0;
     return started_ && paused_;
 }
 
@@ -101,10 +156,10 @@ AudioClip SdlAudio::LoadClip(const std::string& name) {
 }
 
 bool SdlAudio::Decode(AudioClip clip) {
-    if (!open_ || chunks_[clip]) return true;
-    chunks_[clip] = Mix_LoadWAV((root_ + "/" + clipNames_[clip]).c_str());
+    if (!ready_ || !open_ || chunks_[clip]) return true;
+    chunks_[clip] = mix_->LoadWAV_RW(SDL_RWFromFile((root_ + "/" + clipNames_[clip]).c_str(), "rb"), 1);
     if (!chunks_[clip]) {
-        error_ = "cannot load sound " + clipNames_[clip] + ": " + Mix_GetError();
+        error_ = "cannot load sound " + clipNames_[clip] + ": " + SDL_GetError();
         clipNames_[clip] += " (unreadable)";
         return false;
     }
@@ -112,7 +167,7 @@ bool SdlAudio::Decode(AudioClip clip) {
 }
 
 void SdlAudio::PreloadOne() {
-    if (!open_) return;
+    if (!Ready() || !open_) return;
     for (; preloaded_ < chunks_.size(); ++preloaded_) {
         if (!chunks_[preloaded_] && clipNames_[preloaded_].find(" (unreadable)") == std::string::npos) {
             Decode(static_cast<AudioClip>(preloaded_++));
@@ -124,10 +179,10 @@ void SdlAudio::PreloadOne() {
 void SdlAudio::PlayOneShot(AudioClip clip, float volumeScale) {
     if (clip < 0 || clip >= static_cast<AudioClip>(chunks_.size())) return;
     RecordPlayed(clip);
-    if (!open_ || !Decode(clip)) return;
+    if (!Ready() || !open_ || !Decode(clip)) return;  // before the device is open: not heard
     Mix_Chunk* chunk = chunks_[clip];
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0) Mix_Volume(channel, static_cast<int>(MIX_MAX_VOLUME * (volumeScale < 0 ? 0 : volumeScale > 1 ? 1 : volumeScale)));
+    const int channel = mix_->PlayChannelTimed(-1, chunk, 0, -1);
+    if (channel >= 0) mix_->Volume(channel, static_cast<int>(MIX_MAX_VOLUME * (volumeScale < 0 ? 0 : volumeScale > 1 ? 1 : volumeScale)));
 }
 
 }  // namespace tornelo

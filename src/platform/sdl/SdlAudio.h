@@ -1,5 +1,8 @@
 #pragma once
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/IEffectsPlayer.h"
@@ -10,19 +13,24 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace tornelo {
 
+struct SdlMixer;
+
 // Music and effects on SDL_mixer. Without an audio device it keeps working
 // silently: the music still counts as playing or paused, effects are counted
-// as played.
+// as played. The device opens on a thread of its own while the game sets
+// itself up (SDL_mixer loaded then, not with the program); until it is open
+// the music keeps its state as without a device and starts once it is.
 class SdlAudio : public IMusicPlayer, public IEffectsPlayer {
 public:
-    // Opens the audio device (the "dummy" driver when `silent`).
+    // Starts opening the audio device (the "dummy" driver when `silent`).
     SdlAudio(std::string assetRoot, bool silent);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool HasDevice() const { return open_; }
-    const std::string& Error() const { return error_; }
+    // Both wait for the device to be opened (or not).
+    bool HasDevice();
+    const std::string& Error();
 
     bool SetClip(const std::string& name) override;
     void SetLoop(bool loop) override { loop_ = loop; }
@@ -31,6 +39,9 @@ public:
     void Resume() override;
     bool IsPlaying() const override;
     bool IsPaused() const override;
+    // True once the device is open or known not to be, the music then
+    // caught up with what was asked of it meanwhile. Never waits.
+    bool Ready();
 
     AudioClip LoadClip(const std::string& name) override;
     // Decodes one effect not yet decoded (the frame loop calls it once a
@@ -40,6 +51,17 @@ public:
 
 private:
     bool Decode(AudioClip clip);
+    // On the opening thread: loads SDL_mixer and opens the device.
+    void Open();
+    void WaitOpened();
+    std::unique_ptr<SdlMixer> mix_;
+    std::thread opening_;
+    std::atomic<bool> opened_{false};  // set by the opening thread when done
+    bool ready_ = false;               // opened_ seen and the thread joined
+    bool loaded_ = false;              // SDL_mixer found (by the opening thread)
+    bool subsystem_ = false;           // SDL's audio set up, to be closed
+    std::string openError_;            // the opening thread's, until joined
+    std::string clip_;                 // the music asked for before the device was open
     std::string root_;
     size_t preloaded_ = 0;
     std::string error_;
