@@ -242,7 +242,12 @@ void SdlRenderer::DrawFrame(Scene& scene) {
         labelsKnown_ = 0;
     }
     for (; labelsKnown_ < objects.size(); ++labelsKnown_)
-        if (const Label* label = objects[labelsKnown_]->label()) texts_.try_emplace(label);
+        if (const Label* label = objects[labelsKnown_]->label()) {
+            // Room for the measurements of a short text, so that a label's
+            // first text of a few words grows nothing either.
+            LabelTexts& texts = texts_.try_emplace(label).first->second;
+            if (texts.widths.size() < kFitAttempts * kKeptWords) texts.widths.resize(kFitAttempts * kKeptWords);
+        }
     const Camera& cam = scene.DrawCamera();
     const Vec2 wo = scene.WorldViewportOrigin(), ws = scene.WorldViewportSize();
     const Camera::Framing framing = cam.FramingOn(ws);
@@ -1235,10 +1240,17 @@ void SdlRenderer::KeepMeasures(const LabelTexts& texts) {
     if (texts.words < 1 || texts.words > kKeptWords || texts.sizes[0].px == 0 ||
         texts.widths.size() < static_cast<size_t>(texts.words) * kFitAttempts)
         return;
-    KeptMeasures* slot = &measures_[nextMeasures_];
-    for (KeptMeasures& m : measures_)
-        if (m.words > 0 && m.key == texts.measureKey && m.wantPx == texts.wantPx) slot = &m;
-    if (slot == &measures_[nextMeasures_]) nextMeasures_ = (nextMeasures_ + 1) % kKeptMeasures;
+    // The same text's entry, else the one recalled longest ago: texts shown
+    // once (a score) go first, the praise stays.
+    KeptMeasures* slot = &measures_[0];
+    for (KeptMeasures& m : measures_) {
+        if (m.words > 0 && m.key == texts.measureKey && m.wantPx == texts.wantPx) {
+            slot = &m;
+            break;
+        }
+        if (m.used < slot->used) slot = &m;
+    }
+    slot->used = ++measuresUsed_;
     slot->key = texts.measureKey;
     slot->wantPx = texts.wantPx;
     slot->words = texts.words;
@@ -1247,8 +1259,9 @@ void SdlRenderer::KeepMeasures(const LabelTexts& texts) {
 }
 
 void SdlRenderer::RecallMeasures(LabelTexts& texts, int words) {
-    for (const KeptMeasures& m : measures_) {
+    for (KeptMeasures& m : measures_) {
         if (m.words != words || m.key != texts.measureKey || m.wantPx != texts.wantPx) continue;
+        m.used = ++measuresUsed_;
         std::copy(std::begin(m.sizes), std::end(m.sizes), texts.sizes);
         std::copy(m.widths, m.widths + words * kFitAttempts, texts.widths.begin());
         return;

@@ -145,15 +145,16 @@ private:
     static uint64_t ContentKey(const Label& label);
     static uint64_t MeasureKey(const Label& label);
     // The measurements of the last few short texts measured.
-    static constexpr int kKeptMeasures = 32, kKeptWords = 3;
+    static constexpr int kKeptMeasures = 48, kKeptWords = 3;
     struct KeptMeasures {
+        uint64_t used = 0;          // when last kept or recalled (measuresUsed_)
         uint64_t key = 0;           // see MeasureKey
         int wantPx = 0, words = 0;  // words 0: empty
         FitSize sizes[kFitAttempts];
         int widths[kFitAttempts * kKeptWords];
     };
     std::array<KeptMeasures, kKeptMeasures> measures_{};
-    int nextMeasures_ = 0;
+    uint64_t measuresUsed_ = 0;
     void KeepMeasures(const LabelTexts& texts);
     void RecallMeasures(LabelTexts& texts, int words);
 
