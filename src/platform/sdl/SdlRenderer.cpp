@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -215,8 +216,9 @@ void SdlRenderer::Render(Scene& scene) {
     rasters_.Collect();
     if (frames_ - tilesChecked_ >= 60) {
         tilesChecked_ = frames_;
-        DropUnusedTiles();
-        DropUnusedTexts();
+        const bool tiles = DropUnusedTiles();
+        // The heap's free space goes back to the system with them.
+        if (DropUnusedTexts() || tiles) malloc_trim(0);
     }
     if (firstFrame_ && rasters_.Waits()) {
         // The first frame of a run that waits for its pictures: a pass that
@@ -842,18 +844,27 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
 
 // A tile of 256 KB not copied for 180 frames (three seconds at 60 a second)
 // belongs to a picture gone from the screen: its texture is given back, and
-// made again like any missing tile if the picture returns.
-void SdlRenderer::DropUnusedTiles() {
+// made again like any missing tile if the picture returns. A picture of so
+// few tiles that all are made again in one frame (the ring of a perfect drop)
+// gives them back after half a second, and so do textures left free.
+bool SdlRenderer::DropUnusedTiles() {
+    bool dropped = false;
     for (Tile& t : tiles_) {
-        if (!t.texture || frames_ - t.drawnAt < 180) continue;
+        if (!t.texture) continue;
+        const int count = ((t.w + kTile - 1) / kTile) * ((t.h + kTile - 1) / kTile);
+        const uint64_t after = !t.sprite || count <= kTilesPerFrame ? 30 : 180;
+        if (frames_ - t.drawnAt < after) continue;
         SDL_DestroyTexture(t.texture);
         t = Tile{};
+        dropped = true;
     }
+    return dropped;
 }
 
 // Three seconds: a label shown again later lays its text out once more,
 // with the same pixels.
-void SdlRenderer::DropUnusedTexts() {
+bool SdlRenderer::DropUnusedTexts() {
+    bool dropped = false;
     for (auto& [label, texts] : texts_) {
         for (int i = 0; i < TEXTS_PER_LABEL; ++i) {
             TextCache& c = texts.entries[i];
@@ -861,8 +872,10 @@ void SdlRenderer::DropUnusedTexts() {
             SDL_DestroyTexture(c.texture);
             c = TextCache{};
             if (texts.current == i) texts.current = -1;  // laid out again when next drawn
+            dropped = true;
         }
     }
+    return dropped;
 }
 
 // A tile made as SDL makes it on a render target: cleared, then `src` of the

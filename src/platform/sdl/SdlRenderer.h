@@ -239,11 +239,11 @@ private:
     uint64_t tileFrame_ = 0;
     uint64_t frames_ = 0;  // frames run (CountFrame)
     uint64_t tilesChecked_ = 0;
-    // Gives back the tiles not copied for a few seconds of frames.
-    void DropUnusedTiles();
+    // Gives back the tiles not copied for a while; true when any went.
+    bool DropUnusedTiles();
     // Gives back the pictures of label texts not drawn for a few seconds of
-    // frames (a screen left, a size a pop went through).
-    void DropUnusedTexts();
+    // frames (a screen left, a size a pop went through); true when any went.
+    bool DropUnusedTexts();
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
