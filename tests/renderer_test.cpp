@@ -778,6 +778,10 @@ TEST_F(Renderer, AGrowingPictureKeepsFewTilesAndDrawsThemFresh) {
     }
     EXPECT_GT(ink, 1000u);
     EXPECT_EQ(differing, 0u);
+    // Four tiles are made again in one frame: gone after a second and a half unseen.
+    part->SetActive(false);
+    for (int frame = 0; frame < 90; ++frame) drawAt(engine, scene, part, scale);
+    EXPECT_EQ(engine.Renderer().Memory().tiles, 0u);
 }
 
 // A picture far wider than the view (the town's surroundings, the hills)

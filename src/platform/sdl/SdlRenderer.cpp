@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -215,8 +216,9 @@ void SdlRenderer::Render(Scene& scene) {
     rasters_.Collect();
     if (frames_ - tilesChecked_ >= 60) {
         tilesChecked_ = frames_;
-        DropUnusedTiles();
-        DropUnusedTexts();
+        const bool tiles = DropUnusedTiles();
+        // The heap's free space goes back to the system with them.
+        if (DropUnusedTexts() || tiles) malloc_trim(0);
     }
     if (firstFrame_ && rasters_.Waits()) {
         // The first frame of a run that waits for its pictures: a pass that
@@ -240,7 +242,12 @@ void SdlRenderer::DrawFrame(Scene& scene) {
         labelsKnown_ = 0;
     }
     for (; labelsKnown_ < objects.size(); ++labelsKnown_)
-        if (const Label* label = objects[labelsKnown_]->label()) texts_.try_emplace(label);
+        if (const Label* label = objects[labelsKnown_]->label()) {
+            // Room for the measurements of a short text, so that a label's
+            // first text of a few words grows nothing either.
+            LabelTexts& texts = texts_.try_emplace(label).first->second;
+            if (texts.widths.size() < kFitAttempts * kKeptWords) texts.widths.resize(kFitAttempts * kKeptWords);
+        }
     const Camera& cam = scene.DrawCamera();
     const Vec2 wo = scene.WorldViewportOrigin(), ws = scene.WorldViewportSize();
     const Camera::Framing framing = cam.FramingOn(ws);
@@ -555,10 +562,12 @@ bool SdlRenderer::Stretch(const uint32_t* pixels, int pitch, int w, int h, SDL_S
 // blended, tinted and faded, at the box's place. An opaque picture (copied,
 // not blended) is tinted before it is turned, and the turned pixels replace
 // the screen's wherever the picture's nearest pixel covers them.
-bool SdlRenderer::RotateOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+bool SdlRenderer::RotateOwn(SDL_Texture* tex, SDL_Rect src, const SDL_FRect& dst, double angle,
                             const SDL_FPoint& centre, bool flip) {
     RasterPixels raster;
     if (!ReadRaster(tex, raster) || !raster.smooth) return false;
+    const SDL_Rect bounds{0, 0, raster.w, raster.h};
+    if (!SDL_IntersectRect(&src, &bounds, &src)) return false;  // SDL's cut to the raster
     const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                          static_cast<int>(dst.h)};
     if (drawn.w <= 0 || drawn.h <= 0) return false;
@@ -835,18 +844,27 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
 
 // A tile of 256 KB not copied for 180 frames (three seconds at 60 a second)
 // belongs to a picture gone from the screen: its texture is given back, and
-// made again like any missing tile if the picture returns.
-void SdlRenderer::DropUnusedTiles() {
+// made again like any missing tile if the picture returns. A picture of so
+// few tiles that all are made again in one frame (the ring of a perfect drop)
+// gives them back after half a second, and so do textures left free.
+bool SdlRenderer::DropUnusedTiles() {
+    bool dropped = false;
     for (Tile& t : tiles_) {
-        if (!t.texture || frames_ - t.drawnAt < 180) continue;
+        if (!t.texture) continue;
+        const int count = ((t.w + kTile - 1) / kTile) * ((t.h + kTile - 1) / kTile);
+        const uint64_t after = !t.sprite || count <= kTilesPerFrame ? 30 : 180;
+        if (frames_ - t.drawnAt < after) continue;
         SDL_DestroyTexture(t.texture);
         t = Tile{};
+        dropped = true;
     }
+    return dropped;
 }
 
 // Three seconds: a label shown again later lays its text out once more,
 // with the same pixels.
-void SdlRenderer::DropUnusedTexts() {
+bool SdlRenderer::DropUnusedTexts() {
+    bool dropped = false;
     for (auto& [label, texts] : texts_) {
         for (int i = 0; i < TEXTS_PER_LABEL; ++i) {
             TextCache& c = texts.entries[i];
@@ -854,8 +872,10 @@ void SdlRenderer::DropUnusedTexts() {
             SDL_DestroyTexture(c.texture);
             c = TextCache{};
             if (texts.current == i) texts.current = -1;  // laid out again when next drawn
+            dropped = true;
         }
     }
+    return dropped;
 }
 
 // A tile made as SDL makes it on a render target: cleared, then `src` of the
@@ -1222,10 +1242,17 @@ void SdlRenderer::KeepMeasures(const LabelTexts& texts) {
     if (texts.words < 1 || texts.words > kKeptWords || texts.sizes[0].px == 0 ||
         texts.widths.size() < static_cast<size_t>(texts.words) * kFitAttempts)
         return;
-    KeptMeasures* slot = &measures_[nextMeasures_];
-    for (KeptMeasures& m : measures_)
-        if (m.words > 0 && m.key == texts.measureKey && m.wantPx == texts.wantPx) slot = &m;
-    if (slot == &measures_[nextMeasures_]) nextMeasures_ = (nextMeasures_ + 1) % kKeptMeasures;
+    // The same text's entry, else the one recalled longest ago: texts shown
+    // once (a score) go first, the praise stays.
+    KeptMeasures* slot = &measures_[0];
+    for (KeptMeasures& m : measures_) {
+        if (m.words > 0 && m.key == texts.measureKey && m.wantPx == texts.wantPx) {
+            slot = &m;
+            break;
+        }
+        if (m.used < slot->used) slot = &m;
+    }
+    slot->used = ++measuresUsed_;
     slot->key = texts.measureKey;
     slot->wantPx = texts.wantPx;
     slot->words = texts.words;
@@ -1234,8 +1261,9 @@ void SdlRenderer::KeepMeasures(const LabelTexts& texts) {
 }
 
 void SdlRenderer::RecallMeasures(LabelTexts& texts, int words) {
-    for (const KeptMeasures& m : measures_) {
+    for (KeptMeasures& m : measures_) {
         if (m.words != words || m.key != texts.measureKey || m.wantPx != texts.wantPx) continue;
+        m.used = ++measuresUsed_;
         std::copy(std::begin(m.sizes), std::end(m.sizes), texts.sizes);
         std::copy(m.widths, m.widths + words * kFitAttempts, texts.widths.begin());
         return;

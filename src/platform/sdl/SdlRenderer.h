@@ -145,15 +145,16 @@ private:
     static uint64_t ContentKey(const Label& label);
     static uint64_t MeasureKey(const Label& label);
     // The measurements of the last few short texts measured.
-    static constexpr int kKeptMeasures = 32, kKeptWords = 3;
+    static constexpr int kKeptMeasures = 48, kKeptWords = 3;
     struct KeptMeasures {
+        uint64_t used = 0;          // when last kept or recalled (measuresUsed_)
         uint64_t key = 0;           // see MeasureKey
         int wantPx = 0, words = 0;  // words 0: empty
         FitSize sizes[kFitAttempts];
         int widths[kFitAttempts * kKeptWords];
     };
     std::array<KeptMeasures, kKeptMeasures> measures_{};
-    int nextMeasures_ = 0;
+    uint64_t measuresUsed_ = 0;
     void KeepMeasures(const LabelTexts& texts);
     void RecallMeasures(LabelTexts& texts, int words);
 
@@ -215,7 +216,7 @@ private:
     bool CopyOwn(SDL_Texture* tex, bool mirror, SDL_Rect src, const SDL_Rect& dst);
     // Copies `src` of a raster turned by `angle` degrees about `centre` (from
     // the corner of `dst`), `flip` mirrored, into the picture in memory.
-    bool RotateOwn(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle, const SDL_FPoint& centre,
+    bool RotateOwn(SDL_Texture* tex, SDL_Rect src, const SDL_FRect& dst, double angle, const SDL_FPoint& centre,
                    bool flip);
     SDL_Surface* scaled_ = nullptr;      // a stretched copy before it is blended or turned
     SDL_Surface* rasterView_ = nullptr;  // a raster's pixels, seen as a picture
@@ -238,11 +239,11 @@ private:
     uint64_t tileFrame_ = 0;
     uint64_t frames_ = 0;  // frames run (CountFrame)
     uint64_t tilesChecked_ = 0;
-    // Gives back the tiles not copied for a few seconds of frames.
-    void DropUnusedTiles();
+    // Gives back the tiles not copied for a while; true when any went.
+    bool DropUnusedTiles();
     // Gives back the pictures of label texts not drawn for a few seconds of
-    // frames (a screen left, a size a pop went through).
-    void DropUnusedTexts();
+    // frames (a screen left, a size a pop went through); true when any went.
+    bool DropUnusedTexts();
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
