@@ -252,6 +252,11 @@ SDL_Texture* SdlRasterCache::MakeTexture(Entry& e) {
     }
     if (e.surface && e.texture) {
         // The picture came out another size than the texture made for it.
+        if (auto it = mirrored_.find(e.texture); it != mirrored_.end()) {
+            // No copy of a texture that goes may stand for the next one made at its address.
+            if (it->second.copy) SDL_DestroyTexture(it->second.copy);
+            mirrored_.erase(it);
+        }
         SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
         e.pixels = nullptr;
