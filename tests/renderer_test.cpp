@@ -1124,6 +1124,34 @@ TEST_F(Renderer, OwnCopiesDrawTheBytesSdlDraws) {
                     }
 }
 
+// The pictures kept for scaled and turned copies are given back after three
+// seconds unused, and a copy made after that draws the same.
+TEST_F(Renderer, KeptPicturesOfCopiesAreGivenBackWhenUnused) {
+    std::ofstream(dir + "/soft.svg") << kSoft;
+    AssetLibrary assets(dir);
+    renderer->sprite = assets.LoadSprite("soft.svg", SpriteDrawMode::Stretch);
+    ASSERT_NE(renderer->sprite, nullptr);
+    renderer->drawSize = {1.9f, 0.7f};  // scaled from its raster
+    part->localRotation = 17;           // and turned
+    auto frame = [&] {
+        engine.Render(scene);
+        engine.Renderer().CountFrame();
+        std::vector<uint32_t> pixels(kW * kH);
+        EXPECT_TRUE(engine.ReadPixels(pixels.data(), kW * 4));
+        return pixels;
+    };
+    frame();
+    const std::vector<uint32_t> shown = frame();
+    EXPECT_GT(engine.Renderer().Memory().scratch, 0u);
+    part->SetActive(false);
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_GT(engine.Renderer().Memory().scratch, 0u);  // two seconds: kept
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_EQ(engine.Renderer().Memory().scratch, 0u);
+    part->SetActive(true);
+    EXPECT_EQ(frame(), shown);
+}
+
 // The tiles of a picture drawn far larger than its raster (the sky) are made
 // and copied here too, headless: the frames hold SDL's bytes wherever the
 // camera looks, tinted or faded, with the tiles made by each way in turn.

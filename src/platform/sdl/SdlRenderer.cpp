@@ -80,11 +80,11 @@ SdlRenderer::~SdlRenderer() {
         if (t) SDL_DestroyTexture(t);
     for (Tile& t : tiles_)
         if (t.texture) SDL_DestroyTexture(t.texture);
-    SDL_FreeSurface(scaled_);
+    SDL_FreeSurface(scaled_.surface);
     SDL_FreeSurface(rasterView_);
-    SDL_FreeSurface(mirror_);
-    SDL_FreeSurface(turned_);
-    SDL_FreeSurface(covered_);
+    SDL_FreeSurface(mirror_.surface);
+    SDL_FreeSurface(turned_.surface);
+    SDL_FreeSurface(covered_.surface);
     if (regular_) TTF_CloseFont(regular_);
     if (bold_) TTF_CloseFont(bold_);
 }
@@ -101,7 +101,8 @@ SdlRenderer::PictureMemory SdlRenderer::Memory() const {
     for (const auto& [label, l] : texts_)
         for (const TextCache& c : l.entries) m.labels += bytes(c.texture);
     for (const auto& [key, t] : plain_) m.plain += bytes(t);
-    if (scaled_) m.scratch = static_cast<std::size_t>(scaled_->h) * scaled_->pitch;
+    for (const SDL_Surface* s : {scaled_.surface, mirror_.surface, turned_.surface, covered_.surface})
+        if (s) m.scratch += static_cast<std::size_t>(s->h) * s->pitch;
     return m;
 }
 
@@ -217,8 +218,9 @@ void SdlRenderer::Render(Scene& scene) {
     if (frames_ - tilesChecked_ >= 60) {
         tilesChecked_ = frames_;
         const bool tiles = DropUnusedTiles();
+        const bool scratch = DropUnusedScratch();
         // The heap's free space goes back to the system with them.
-        if (DropUnusedTexts() || tiles) malloc_trim(0);
+        if (DropUnusedTexts() || tiles || scratch) malloc_trim(0);
     }
     if (firstFrame_ && rasters_.Waits()) {
         // The first frame of a run that waits for its pictures: a pass that
@@ -445,17 +447,32 @@ bool SdlRenderer::ReadRaster(SDL_Texture* tex, RasterPixels& out) {
     return true;
 }
 
-bool SdlRenderer::Scratch(SDL_Surface*& surface, int w, int h) {
+bool SdlRenderer::Scratch(ScratchPicture& scratch, int w, int h) {
+    scratch.usedAt = frames_;
+    SDL_Surface*& surface = scratch.surface;
     if (surface && surface->w >= w && surface->h >= h) return true;
-    // Grown with room to spare, so that a picture growing a little each frame
-    // (the falling part turning) does not make a new one each time.
-    const int grownW = std::max(w + w / 4, surface ? surface->w : 0);
-    const int grownH = std::max(h + h / 4, surface ? surface->h : 0);
+    // Grown in steps of 64 pixels, so that a picture growing a little each
+    // frame (the falling part turning) does not make a new one each time.
+    const int grownW = std::max((w + 63) / 64 * 64, surface ? surface->w : 0);
+    const int grownH = std::max((h + 63) / 64 * 64, surface ? surface->h : 0);
     SDL_Surface* grown = SDL_CreateRGBSurfaceWithFormat(0, grownW, grownH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!grown) return false;
     SDL_FreeSurface(surface);
     surface = grown;
     return true;
+}
+
+// Three seconds unused, a kept picture is given back (one the size of the
+// screen holds 8 MB).
+bool SdlRenderer::DropUnusedScratch() {
+    bool dropped = false;
+    for (ScratchPicture* s : {&scaled_, &mirror_, &turned_, &covered_}) {
+        if (!s->surface || frames_ - s->usedAt < 180) continue;
+        SDL_FreeSurface(s->surface);
+        s->surface = nullptr;
+        dropped = true;
+    }
+    return dropped;
 }
 
 // The rectangle `src` of the raster, taken from its mirror image when
@@ -473,11 +490,11 @@ bool SdlRenderer::SourceRect(const RasterPixels& raster, bool mirror, const SDL_
     const int last = raster.w - 1 - src.x;
     for (int row = 0; row < src.h; ++row) {
         const uint32_t* from = raster.pixels + static_cast<long>(src.y + row) * raster.pitch + last;
-        uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(mirror_->pixels) + row * mirror_->pitch);
+        uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(mirror_.surface->pixels) + row * mirror_.surface->pitch);
         for (int x = 0; x < src.w; ++x) to[x] = *(from - x);
     }
-    pixels = static_cast<const uint32_t*>(mirror_->pixels);
-    pitch = mirror_->pitch / 4;
+    pixels = static_cast<const uint32_t*>(mirror_.surface->pixels);
+    pitch = mirror_.surface->pitch / 4;
     return true;
 }
 
@@ -534,8 +551,8 @@ bool SdlRenderer::CopyOwn(SDL_Texture* tex, bool mirror, SDL_Rect src, const SDL
                    dst.y + dst.h > view_.y + view_.h))
         return false;
     if (!SourceRect(raster, mirror, src, pixels, pitch) || !Scratch(scaled_, dst.w, dst.h)) return false;
-    if (!Stretch(pixels, pitch, src.w, src.h, scaled_, dst.w, dst.h)) return false;
-    BlendAt(static_cast<const uint32_t*>(scaled_->pixels), scaled_->pitch / 4, dst.w, dst.h, dst.x, dst.y, raster);
+    if (!Stretch(pixels, pitch, src.w, src.h, scaled_.surface, dst.w, dst.h)) return false;
+    BlendAt(static_cast<const uint32_t*>(scaled_.surface->pixels), scaled_.surface->pitch / 4, dst.w, dst.h, dst.x, dst.y, raster);
     return true;
 }
 
@@ -581,22 +598,22 @@ bool SdlRenderer::RotateOwn(SDL_Texture* tex, SDL_Rect src, const SDL_FRect& dst
     if (!whole || src.w != drawn.w || src.h != drawn.h || tintFirst) {
         if (!Scratch(scaled_, drawn.w, drawn.h)) return false;
         const bool stretched = src.w != drawn.w || src.h != drawn.h;
-        if (stretched && !Stretch(pixels, pitch, src.w, src.h, scaled_, drawn.w, drawn.h)) return false;
+        if (stretched && !Stretch(pixels, pitch, src.w, src.h, scaled_.surface, drawn.w, drawn.h)) return false;
         for (int row = 0; row < drawn.h; ++row) {
-            uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(scaled_->pixels) + row * scaled_->pitch);
+            uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(scaled_.surface->pixels) + row * scaled_.surface->pitch);
             const uint32_t* from = stretched ? to : pixels + static_cast<long>(row) * pitch;
             if (tintFirst) PictureBlend::CopyTinted(from, to, drawn.w, raster.r, raster.g, raster.b, raster.a);
             else if (!stretched) std::memcpy(to, from, static_cast<size_t>(drawn.w) * 4);
         }
-        pixels = static_cast<const uint32_t*>(scaled_->pixels);
-        pitch = scaled_->pitch / 4;
+        pixels = static_cast<const uint32_t*>(scaled_.surface->pixels);
+        pitch = scaled_.surface->pitch / 4;
     }
     const PictureRotate::Box& box = turn.Bounds();
     if (!Scratch(turned_, box.w, box.h) || (!raster.blend && !Scratch(covered_, box.w, box.h))) return false;
-    uint32_t* out = static_cast<uint32_t*>(turned_->pixels);
-    const int outPitch = turned_->pitch / 4;
-    uint32_t* covered = raster.blend ? nullptr : static_cast<uint32_t*>(covered_->pixels);
-    turn.Turn(pixels, pitch, out, outPitch, flip, raster.smooth, covered, covered ? covered_->pitch / 4 : 0);
+    uint32_t* out = static_cast<uint32_t*>(turned_.surface->pixels);
+    const int outPitch = turned_.surface->pitch / 4;
+    uint32_t* covered = raster.blend ? nullptr : static_cast<uint32_t*>(covered_.surface->pixels);
+    turn.Turn(pixels, pitch, out, outPitch, flip, raster.smooth, covered, covered ? covered_.surface->pitch / 4 : 0);
     if (raster.blend) {
         BlendAt(out, outPitch, box.w, box.h, drawn.x + box.x, drawn.y + box.y, raster);
         return true;
@@ -614,7 +631,7 @@ bool SdlRenderer::RotateOwn(SDL_Texture* tex, SDL_Rect src, const SDL_FRect& dst
     ++ownCopies_;
     if (w <= 0 || h <= 0) return true;
     SDL_RenderFlush(renderer_);  // what was queued lands first
-    const int coveredPitch = covered_->pitch / 4;
+    const int coveredPitch = covered_.surface->pitch / 4;
     for (int row = 0; row < h; ++row) {
         const uint32_t* from = out + static_cast<long>(fromY + row) * outPitch + fromX;
         const uint32_t* seen = covered + static_cast<long>(fromY + row) * coveredPitch + fromX;
@@ -889,10 +906,10 @@ bool SdlRenderer::MakeTileOwn(SDL_Texture* tile, const RasterPixels& raster, SDL
     const uint32_t* pixels = raster.pixels + static_cast<long>(src.y) * raster.pitch + src.x;
     int pitch = raster.pitch;
     if (src.w != placed.w || src.h != placed.h) {
-        if (!Scratch(scaled_, placed.w, placed.h) || !Stretch(pixels, pitch, src.w, src.h, scaled_, placed.w, placed.h))
+        if (!Scratch(scaled_, placed.w, placed.h) || !Stretch(pixels, pitch, src.w, src.h, scaled_.surface, placed.w, placed.h))
             return false;
-        pixels = static_cast<const uint32_t*>(scaled_->pixels);
-        pitch = scaled_->pitch / 4;
+        pixels = static_cast<const uint32_t*>(scaled_.surface->pixels);
+        pitch = scaled_.surface->pitch / 4;
     }
     void* out = nullptr;
     int outPitch = 0;

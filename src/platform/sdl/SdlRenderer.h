@@ -66,7 +66,7 @@ public:
         std::size_t tiles = 0;    // scaled tiles of pictures drawn larger than their raster
         std::size_t labels = 0;   // laid-out texts
         std::size_t plain = 0;    // plain and rounded fills
-        std::size_t scratch = 0;  // the kept picture of scaled copies
+        std::size_t scratch = 0;  // the kept pictures of scaled, mirrored and turned copies
     };
     PictureMemory Memory() const;
 
@@ -205,7 +205,13 @@ private:
     // that is no streaming ARGB8888 texture, a blend mode other than blending
     // or none.
     bool ReadRaster(SDL_Texture* tex, RasterPixels& out);
-    bool Scratch(SDL_Surface*& surface, int w, int h);
+    // A picture kept for copies made here, grown as needed.
+    struct ScratchPicture {
+        SDL_Surface* surface = nullptr;
+        uint64_t usedAt = 0;  // frames_
+    };
+    bool Scratch(ScratchPicture& scratch, int w, int h);
+    bool DropUnusedScratch();
     bool SourceRect(const RasterPixels& raster, bool mirror, const SDL_Rect& src, const uint32_t*& pixels, int& pitch);
     void BlendAt(const uint32_t* pixels, int pitch, int w, int h, int x, int y, const RasterPixels& look);
     bool Stretch(const uint32_t* pixels, int pitch, int w, int h, SDL_Surface* to, int w2, int h2);
@@ -218,11 +224,11 @@ private:
     // the corner of `dst`), `flip` mirrored, into the picture in memory.
     bool RotateOwn(SDL_Texture* tex, SDL_Rect src, const SDL_FRect& dst, double angle, const SDL_FPoint& centre,
                    bool flip);
-    SDL_Surface* scaled_ = nullptr;      // a stretched copy before it is blended or turned
+    ScratchPicture scaled_;              // a stretched copy before it is blended or turned
     SDL_Surface* rasterView_ = nullptr;  // a raster's pixels, seen as a picture
-    SDL_Surface* mirror_ = nullptr;      // a part of a raster mirrored
-    SDL_Surface* turned_ = nullptr;      // a turned copy before it is blended
-    SDL_Surface* covered_ = nullptr;     // which pixels of a turned opaque copy it covers
+    ScratchPicture mirror_;              // a part of a raster mirrored
+    ScratchPicture turned_;              // a turned copy before it is blended
+    ScratchPicture covered_;             // which pixels of a turned opaque copy it covers
     long ownCopies_ = 0;
     bool MakeTileOwn(SDL_Texture* tile, const RasterPixels& raster, SDL_Rect src, const SDL_FRect& dst);
     void DrawTiled(Sprite sprite, SDL_Texture* raster, float left, float top, float w, float h, Color tint);
