@@ -574,8 +574,10 @@ TEST_F(Renderer, RastersAreKeptOnDiskAndADamagedOneIsMadeAgain) {
 
 // A picture of a million pixels or more is rasterised in strips by several
 // workers: it matches the picture rasterised whole but for rounding at a few
-// edges (its first strip byte for byte), comes back from the disk unchanged,
-// and a picture whose outer element asks for more than its size is made whole.
+// edges (its first strip byte for byte), is the same whether or not a strip
+// may leave out the shapes above and below it, comes back from the disk
+// unchanged, and a picture whose outer element asks for more than its size
+// is made whole.
 TEST_F(Renderer, ALargePictureMadeInStripsMatchesItMadeWhole) {
     // Gradients, curves, translucent overlaps and thin strokes across every
     // row: 1600x1000.
@@ -604,6 +606,7 @@ TEST_F(Renderer, ALargePictureMadeInStripsMatchesItMadeWhole) {
                                "preserveAspectRatio=\"xMidYMid meet\">";
     std::ofstream(dir + "/large.svg") << plain << body << "</svg>";
     std::ofstream(dir + "/asking.svg") << asking << body << "</svg>";
+    std::ofstream(dir + "/grouped.svg") << plain << "<g>" << body << "</g></svg>";  // one piece: nothing left out
     AssetLibrary assets(dir);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
@@ -639,6 +642,9 @@ TEST_F(Renderer, ALargePictureMadeInStripsMatchesItMadeWhole) {
         EXPECT_LT(differing, 1600 * 1000 / 200) << "of 1,600,000 pixels";
         EXPECT_LE(most, 64);
         EXPECT_GT(differing, 0) << "made whole, not in strips";
+        SDL_Texture* grouped = rasters.Texture(assets.LoadSprite("grouped.svg"), 1000);
+        ASSERT_NE(grouped, nullptr);
+        EXPECT_EQ(TexturePixels(grouped), strips);
 
         SdlRasterCache again(r, dir + "/cache", true);
         SDL_Texture* back = again.Texture(assets.LoadSprite("large.svg"), 1000);

@@ -105,6 +105,113 @@ bool SvgContent(const std::string& text, std::string& inner, float& w0, float& h
     return true;
 }
 
+// One element at the top of a picture's content: the text [begin, end) and,
+// for a plain shape (a rectangle, circle, ellipse or polygon with no stroke
+// and no transform), the rows it covers in the picture's own units.
+struct Piece {
+    size_t begin = 0, end = 0;
+    bool shape = false;
+    float top = 0, bottom = 0;
+};
+
+// The value of attribute `name` in the element text `tag`, as a number.
+bool Number(const std::string& tag, const char* name, float& out) {
+    const std::string key = std::string(" ") + name + "=\"";
+    const size_t at = tag.find(key);
+    if (at == std::string::npos) return false;
+    const char* from = tag.c_str() + at + key.size();
+    char* to = nullptr;
+    out = std::strtof(from, &to);
+    return to != from && *to == '"';
+}
+
+// The rows a plain shape covers; false for any other element (kept in every strip).
+bool ShapeRows(const std::string& tag, float& top, float& bottom) {
+    for (const char* unsafe : {"stroke", "transform", "style=", "filter", "clip", "mask"})
+        if (tag.find(unsafe) != std::string::npos) return false;
+    float a = 0, b = 0;
+    if (tag.compare(0, 6, "<rect ") == 0) {
+        if (!Number(tag, "height", b)) return false;
+        if (!Number(tag, "y", a)) a = 0;
+        top = a;
+        bottom = a + b;
+        return b >= 0;
+    }
+    if (tag.compare(0, 8, "<circle ") == 0 || tag.compare(0, 9, "<ellipse ") == 0) {
+        if (!Number(tag, "cy", a) || !(Number(tag, "r", b) || Number(tag, "ry", b))) return false;
+        top = a - b;
+        bottom = a + b;
+        return b >= 0;
+    }
+    if (tag.compare(0, 9, "<polygon ") == 0) {
+        const size_t at = tag.find(" points=\"");
+        if (at == std::string::npos) return false;
+        const char* p = tag.c_str() + at + 9;
+        bool any = false;
+        for (int i = 0;; ++i) {
+            while (*p == ' ' || *p == ',' || *p == '\n' || *p == '\t' || *p == '\r') ++p;
+            if (*p == '"') break;
+            char* to = nullptr;
+            const float v = std::strtof(p, &to);
+            if (to == p) return false;
+            p = to;
+            if (i % 2 == 1) {
+                top = any ? std::min(top, v) : v;
+                bottom = any ? std::max(bottom, v) : v;
+                any = true;
+            }
+        }
+        return any;
+    }
+    return false;
+}
+
+// The elements at the top of a picture's content, in order. Anything that
+// is not a plain shape (definitions, groups, paths, comments) is a piece
+// kept in every strip; false when the text is not well formed enough to cut.
+bool TopPieces(const std::string& inner, std::vector<Piece>& out) {
+    size_t at = 0;
+    while ((at = inner.find('<', at)) != std::string::npos) {
+        Piece piece;
+        piece.begin = at;
+        if (inner.compare(at, 4, "<!--") == 0) {
+            const size_t end = inner.find("-->", at);
+            if (end == std::string::npos) return false;
+            at = end + 3;
+            continue;  // a comment draws nothing
+        }
+        const size_t close = inner.find('>', at);
+        if (close == std::string::npos || inner[at + 1] == '/' || inner[at + 1] == '!' || inner[at + 1] == '?') return false;
+        if (inner[close - 1] == '/') {
+            piece.end = close + 1;
+            piece.shape = ShapeRows(inner.substr(at, close + 1 - at), piece.top, piece.bottom);
+        } else {
+            // An element with content: to its own closing tag, however deep.
+            int depth = 1;
+            size_t scan = close + 1;
+            while (depth > 0) {
+                scan = inner.find('<', scan);
+                if (scan == std::string::npos) return false;
+                const size_t end = inner.find('>', scan);
+                if (end == std::string::npos) return false;
+                if (inner.compare(scan, 4, "<!--") == 0) {
+                    const size_t comment = inner.find("-->", scan);
+                    if (comment == std::string::npos) return false;
+                    scan = comment + 3;
+                    continue;
+                }
+                if (inner[scan + 1] == '/') --depth;
+                else if (inner[end - 1] != '/') ++depth;
+                scan = end + 1;
+            }
+            piece.end = scan;
+        }
+        at = piece.end;
+        out.push_back(piece);
+    }
+    return true;
+}
+
 uint64_t Fnv(const std::string& text) {
     uint64_t h = 1469598103934665603ULL;
     for (unsigned char c : text) {
@@ -120,6 +227,10 @@ uint64_t Fnv(const std::string& text) {
 // straight into the picture's pixels.
 struct SdlRasterCache::Strips {
     std::string inner;  // the picture's content, without its outer element
+    // Its elements: a strip leaves out the plain shapes wholly above or
+    // below its rows, which would draw nothing there (and cost every strip
+    // its time: the surroundings' bricks are a thousand of them).
+    std::vector<Piece> pieces;
     float scale = 1;    // from the picture's own size to the raster's
     int w = 0, h = 0, count = 1;
     int left = 0;  // strips not finished yet (guarded by mutex_)
@@ -683,7 +794,12 @@ bool SdlRasterCache::RasteriseStrip(const Strips& s, int index) {
                   "height=\"%d\" viewBox=\"0 %d %d %d\"><g transform=\"scale(%.9g)\">",
                   s.w, rows, top, s.w, rows, static_cast<double>(s.scale));
     std::string text = head;
-    text += s.inner;
+    // Two rows of margin for the smoothing of an edge.
+    const float from = (top - 2) / s.scale, to = (top + rows + 2) / s.scale;
+    if (s.pieces.empty()) text += s.inner;
+    for (const Piece& piece : s.pieces)
+        if (!piece.shape || (piece.bottom >= from && piece.top <= to))
+            text.append(s.inner, piece.begin, piece.end - piece.begin);
     text += "</g></svg>";
     SDL_Surface* raw = nullptr;
     if (SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
@@ -846,6 +962,7 @@ SDL_Surface* SdlRasterCache::Rasterise(Sprite sprite, int height, bool& opaque, 
         }
         float w0 = 0, h0 = 0;
         if (SvgContent(text, strips->inner, w0, h0)) {
+            if (!TopPieces(strips->inner, strips->pieces)) strips->pieces.clear();  // each strip gets it all
             // The scale and size SDL_image gives the whole picture.
             const float scale = std::min(static_cast<float>(w) / w0, static_cast<float>(h) / h0);
             if (static_cast<int>(std::ceil(w0 * scale)) == w && static_cast<int>(std::ceil(h0 * scale)) == h) {
