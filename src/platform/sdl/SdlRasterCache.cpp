@@ -25,11 +25,12 @@ constexpr int kMaxHeight = 2048;
 constexpr int kMaxWidth = 4096;
 constexpr int kMaxVariants = 4;
 constexpr int kMaxWorkers = 8;
-// A picture of a million pixels or more (a town's surroundings, the hills) is
-// rasterised in strips of about 128 rows, at most eight, by several workers at
-// once. The strips follow from the raster's size alone, so a picture comes out
-// the same on every machine whatever its number of cores.
-constexpr long kStripMinPixels = 1L << 20;
+// A picture of a quarter of a million pixels or more (a town's surroundings,
+// the hills, a landmark's base) is rasterised in strips of about 128 rows, at
+// most eight, by several workers at once. The strips follow from the
+// raster's size alone, so a picture comes out the same on every machine
+// whatever its number of cores.
+constexpr long kStripMinPixels = 1L << 18;
 constexpr int kStripRows = 128;
 constexpr int kMaxStrips = 8;
 // A raster of 256 KB or more not drawn for three seconds (at 60 frames a
