@@ -1,8 +1,12 @@
 #include "stacking/BackgroundColor.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "engine/AssetLibrary.h"
 #include "engine/JsonWriter.h"
@@ -39,46 +43,65 @@ bool ParseColour(const std::string& s, Color& c) {
 bool BackgroundColor::ParseSky(const std::string& text, const std::string& file, AssetLibrary& assets, SkyLook& out,
                                std::string& error) {
     out = SkyLook{};
-    std::istringstream lines(text);
-    std::string line;
     int number = 0;
     auto fail = [&](const std::string& what) {
         error = file + ":" + std::to_string(number) + ": " + what;
         return false;
     };
-    while (std::getline(lines, line)) {
+    // A sky has hundreds of lines (every star is one): read a word at a time
+    // from the text itself, with no stream made for each line.
+    std::vector<std::string_view> words;
+    words.reserve(8);
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; };
+    auto toFloat = [](std::string_view word, float& v) {
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+        return ec == std::errc() && end == word.data() + word.size() && std::isfinite(v);
+    };
+    for (size_t at = 0; at <= text.size();) {
+        size_t eol = text.find('\n', at);
+        if (eol == std::string::npos) eol = text.size();
+        const std::string_view line(text.data() + at, eol - at);
+        at = eol + 1;
+        if (eol == text.size() && line.empty()) break;
         ++number;
-        std::istringstream in(line);
-        std::string kind;
-        if (!(in >> kind) || kind[0] == '#') continue;
-        std::string name, colour, rest;
+        words.clear();
+        for (size_t i = 0; i < line.size();) {
+            while (i < line.size() && isSpace(line[i])) ++i;
+            size_t j = i;
+            while (j < line.size() && !isSpace(line[j])) ++j;
+            if (j > i) words.push_back(line.substr(i, j - i));
+            i = j;
+        }
+        if (words.empty() || words[0][0] == '#') continue;
+        const std::string_view kind = words[0];
         if (kind == "stop") {
             SkyGradient::Stop stop{};
-            if (!(in >> stop.y >> colour) || !ParseColour(colour, stop.colour) || (in >> rest))
+            if (words.size() != 3 || !toFloat(words[1], stop.y) || !ParseColour(std::string(words[2]), stop.colour))
                 return fail("expected: stop HEIGHT #rrggbb");
             if (!out.stops.empty() && stop.y < out.stops.back().y) return fail("stops must rise");
             out.stops.push_back(stop);
         } else if (kind == "scenery") {
             float y = 0, w = 0, h = 0;
-            if (!(in >> name >> y >> w >> h) || w <= 0 || h <= 0 || (in >> rest))
+            if (words.size() != 5 || !toFloat(words[2], y) || !toFloat(words[3], w) || !toFloat(words[4], h) || w <= 0 ||
+                h <= 0)
                 return fail("expected: scenery FILE HEIGHT WIDTH HEIGHT");
-            out.scenery = assets.LoadSprite(name, SpriteDrawMode::Crop);
+            out.scenery = assets.LoadSprite(std::string(words[1]), SpriteDrawMode::Crop);
             if (!out.scenery) return fail(assets.Error());
             out.sceneryPosition = {0, y};
             out.scenerySize = {w, h};
         } else if (kind == "detail") {
             SpriteBatch::Instance d;
             float alpha = 1;
-            if (!(in >> name >> d.position.x >> d.position.y >> d.size.x >> d.size.y >> colour >> alpha) ||
-                !ParseColour(colour, d.tint) || d.size.x <= 0 || d.size.y <= 0 || alpha < 0 || alpha > 1 ||
-                (in >> rest))
+            if (words.size() != 8 || !toFloat(words[2], d.position.x) || !toFloat(words[3], d.position.y) ||
+                !toFloat(words[4], d.size.x) || !toFloat(words[5], d.size.y) || !ParseColour(std::string(words[6]), d.tint) ||
+                !toFloat(words[7], alpha) || d.size.x <= 0 || d.size.y <= 0 || alpha < 0 || alpha > 1)
                 return fail("expected: detail FILE X Y WIDTH HEIGHT #rrggbb ALPHA");
             d.tint.a = alpha;
-            d.sprite = assets.LoadSprite(name);
+            d.sprite = assets.LoadSprite(std::string(words[1]));
             if (!d.sprite) return fail(assets.Error());
             out.details.push_back(d);
         } else {
-            return fail("unknown line '" + kind + "'");
+            return fail("unknown line '" + std::string(kind) + "'");
         }
     }
     if (out.stops.empty()) {
