@@ -64,7 +64,11 @@ void SdlAudio::WaitOpened() {
     }
     // What the music was asked to do meanwhile, now with a device.
     if (!open_) return;
-    if (!clip_.empty()) SetClip(std::string(clip_));
+    if (!clip_.empty()) {
+        std::string name;
+        name.swap(clip_);
+        SetClip(name);
+    }
     if (started_ && music_) {
         mix_->PlayMusic(music_, loop_ ? -1 : 1);
         if (paused_) mix_->PauseMusic();

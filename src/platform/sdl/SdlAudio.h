@@ -42,6 +42,9 @@ public:
     // True once the device is open or known not to be, the music then
     // caught up with what was asked of it meanwhile. Never waits.
     bool Ready();
+    // Waits for the device to be open (or known not to be), and catches the
+    // music up with what was asked of it meanwhile.
+    void WaitOpened();
 
     AudioClip LoadClip(const std::string& name) override;
     // Decodes one effect not yet decoded (the frame loop calls it once a
@@ -53,7 +56,6 @@ private:
     bool Decode(AudioClip clip);
     // On the opening thread: loads SDL_mixer and opens the device.
     void Open();
-    void WaitOpened();
     std::unique_ptr<SdlMixer> mix_;
     std::thread opening_;
     std::atomic<bool> opened_{false};  // set by the opening thread when done

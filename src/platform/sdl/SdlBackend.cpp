@@ -68,6 +68,17 @@ IEffectsPlayer& SdlBackend::Effects() { return *audio_; }
 IApplication& SdlBackend::App() { return *app_; }
 IUrlOpener& SdlBackend::Urls() { return *urls_; }
 
+bool SdlBackend::PumpEvents(Scene& scene, IAppEvents& events) {
+    // The audio device opened beside the game's set-up: taken in before the
+    // first frame (by then it is open), so that no frame of the game sees it
+    // arrive and the first sounds are heard.
+    if (!audioReady_) {
+        audio_->WaitOpened();
+        audioReady_ = true;
+    }
+    return engine_.PumpEvents(scene, events);
+}
+
 void SdlBackend::AfterFrame() {
     audio_->PreloadOne();
     engine_.Renderer().CountFrame();

@@ -32,7 +32,7 @@ public:
     IInput& Input() override { return engine_.Input(); }
     IPhysics& Physics() override { return physics_; }
 
-    bool PumpEvents(Scene& scene, IAppEvents& events) override { return engine_.PumpEvents(scene, events); }
+    bool PumpEvents(Scene& scene, IAppEvents& events) override;
     void Tap(Scene& scene, float x, float y) override { engine_.Tap(scene, x, y); }
     void QueueBackKey() override { engine_.QueueBackKey(); }
     void AfterFrame() override;
@@ -60,6 +60,7 @@ private:
     FramePacer pacer_;
     Box2dPhysics physics_;
     std::unique_ptr<SdlAudio> audio_;
+    bool audioReady_ = false;
     std::unique_ptr<SdlApplication> app_;
     std::unique_ptr<SystemUrlOpener> urls_;
 };
