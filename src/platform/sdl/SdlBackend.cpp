@@ -69,13 +69,10 @@ IApplication& SdlBackend::App() { return *app_; }
 IUrlOpener& SdlBackend::Urls() { return *urls_; }
 
 bool SdlBackend::PumpEvents(Scene& scene, IAppEvents& events) {
-    // The audio device opened beside the game's set-up: taken in before the
-    // first frame (by then it is open), so that no frame of the game sees it
-    // arrive and the first sounds are heard.
-    if (!audioReady_) {
-        audio_->WaitOpened();
-        audioReady_ = true;
-    }
+    // The audio device opens beside the game's set-up and its first frame:
+    // taken in before the second frame (open by then), so that no frame of
+    // play sees it arrive.
+    if (pumps_ < 2 && ++pumps_ == 2) audio_->WaitOpened();
     return engine_.PumpEvents(scene, events);
 }
 

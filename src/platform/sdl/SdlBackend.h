@@ -60,7 +60,7 @@ private:
     FramePacer pacer_;
     Box2dPhysics physics_;
     std::unique_ptr<SdlAudio> audio_;
-    bool audioReady_ = false;
+    int pumps_ = 0;  // frames begun, counted up to two
     std::unique_ptr<SdlApplication> app_;
     std::unique_ptr<SystemUrlOpener> urls_;
 };
