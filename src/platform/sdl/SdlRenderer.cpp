@@ -128,6 +128,9 @@ TTF_Font* SdlRenderer::Font(int px, bool bold) {
 }
 
 void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit, float drawnHeight) {
+    // The first frame asks only for what it shows: the rest of a folder is
+    // asked for from the next frame on.
+    if (!drawnOnce_) return;
     bool& seen = seen_[sprite];
     if (seen || !library_) return;
     seen = true;
@@ -232,6 +235,7 @@ void SdlRenderer::Render(Scene& scene) {
     }
     firstFrame_ = false;
     DrawFrame(scene);
+    drawnOnce_ = true;
 }
 
 void SdlRenderer::DrawFrame(Scene& scene) {
