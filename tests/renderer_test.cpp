@@ -584,7 +584,8 @@ TEST_F(Renderer, ALargePictureMadeInStripsMatchesItMadeWhole) {
     std::string body =
         "<defs><linearGradient id=\"sky\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1000\">"
         "<stop offset=\"0\" stop-color=\"#203060\"/><stop offset=\"1\" stop-color=\"#f0c080\"/></linearGradient></defs>"
-        "<rect x=\"0\" y=\"0\" width=\"1600\" height=\"1000\" fill=\"url(#sky)\"/>";
+        "<rect x=\"0\" y=\"0\" width=\"1600\" height=\"1000\" fill=\"url(#sky)\"/>"
+        "<rect id=\"a>b\" x=\"100\" y=\"610\" width=\"900\" height=\"30\" fill=\"#204020\"/>";  // a '>' in a value
     StdRandom shapes(7);
     for (int i = 0; i < 300; ++i) {
         const int x = shapes.Range(0, 1600), y = shapes.Range(0, 1000), r = shapes.Range(3, 90);

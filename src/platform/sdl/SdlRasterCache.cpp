@@ -167,6 +167,22 @@ bool ShapeRows(const std::string& tag, float& top, float& bottom) {
     return false;
 }
 
+// The '>' that ends the tag opening at `from`, past any quoted attribute value.
+size_t TagEnd(const std::string& text, size_t from) {
+    char quote = 0;
+    for (size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
 // The elements at the top of a picture's content, in order. Anything that
 // is not a plain shape (definitions, groups, paths, comments) is a piece
 // kept in every strip; false when the text is not well formed enough to cut.
@@ -181,7 +197,7 @@ bool TopPieces(const std::string& inner, std::vector<Piece>& out) {
             at = end + 3;
             continue;  // a comment draws nothing
         }
-        const size_t close = inner.find('>', at);
+        const size_t close = TagEnd(inner, at);
         if (close == std::string::npos || inner[at + 1] == '/' || inner[at + 1] == '!' || inner[at + 1] == '?') return false;
         if (inner[close - 1] == '/') {
             piece.end = close + 1;
@@ -193,14 +209,14 @@ bool TopPieces(const std::string& inner, std::vector<Piece>& out) {
             while (depth > 0) {
                 scan = inner.find('<', scan);
                 if (scan == std::string::npos) return false;
-                const size_t end = inner.find('>', scan);
-                if (end == std::string::npos) return false;
                 if (inner.compare(scan, 4, "<!--") == 0) {
                     const size_t comment = inner.find("-->", scan);
                     if (comment == std::string::npos) return false;
                     scan = comment + 3;
                     continue;
                 }
+                const size_t end = TagEnd(inner, scan);
+                if (end == std::string::npos) return false;
                 if (inner[scan + 1] == '/') --depth;
                 else if (inner[end - 1] != '/') ++depth;
                 scan = end + 1;
