@@ -1,10 +1,8 @@
 #include "engine/AssetLibrary.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 #ifndef TORNELO_ASSET_DIR
 #define TORNELO_ASSET_DIR "assets"
@@ -44,47 +42,65 @@ std::string SvgAttribute(const std::string& text, const char* attr) {
 }  // namespace
 
 bool ReadPictureSize(const std::string& path, int& width, int& height, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    // Hundreds of pictures are looked at when the game starts: the head of
+    // each file is read in one go, with no stream made for it.
+    const bool png = EndsWith(path, ".png"), svg = EndsWith(path, ".svg");
+    if (!png && !svg) {
+        error = "unsupported picture type (want .svg or .png): " + path;
+        return false;
+    }
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) {
         error = "cannot open picture " + path;
         return false;
     }
-    if (EndsWith(path, ".png")) {
-        unsigned char head[24];
-        if (!in.read(reinterpret_cast<char*>(head), sizeof head) || std::memcmp(head + 1, "PNG", 3) != 0) {
+    // The size stands in the opening tag (or the PNG's header): the head of
+    // the file is enough.
+    char head[4096];
+    const size_t got = std::fread(head, 1, png ? 24 : sizeof head, in);
+    std::fclose(in);
+    if (png) {
+        const auto* b = reinterpret_cast<const unsigned char*>(head);
+        if (got < 24 || std::memcmp(b + 1, "PNG", 3) != 0) {
             error = "not a PNG picture: " + path;
             return false;
         }
-        width = (head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19];
-        height = (head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23];
+        width = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+        height = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
         return width > 0 && height > 0;
     }
-    if (EndsWith(path, ".svg")) {
-        // The size stands in the opening tag: the head of the file is enough.
-        std::string text(4096, '\0');
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<size_t>(in.gcount()));
-        float w = 0, h = 0;
-        const std::string viewBox = SvgAttribute(text, "viewBox");
-        if (!viewBox.empty()) {
-            std::istringstream vb(viewBox);
-            float x0 = 0, y0 = 0;
-            vb >> x0 >> y0 >> w >> h;
-        } else {
-            w = std::strtof(SvgAttribute(text, "width").c_str(), nullptr);
-            h = std::strtof(SvgAttribute(text, "height").c_str(), nullptr);
+    const std::string text(head, got);
+    float w = 0, h = 0;
+    const std::string viewBox = SvgAttribute(text, "viewBox");
+    if (!viewBox.empty()) {
+        // "x y width height", by spaces or commas.
+        float v[4] = {};
+        const char* at = viewBox.c_str();
+        int n = 0;
+        for (; n < 4; ++n) {
+            while (*at == ' ' || *at == ',' || *at == '\t' || *at == '\n' || *at == '\r') ++at;
+            char* to = nullptr;
+            v[n] = std::strtof(at, &to);
+            if (to == at) break;
+            at = to;
         }
-        if (!(w > 0 && h > 0)) {
-            error = "SVG picture without a usable viewBox: " + path;
-            return false;
+        if (n == 4) {
+            w = v[2];
+            h = v[3];
         }
-        width = static_cast<int>(w + 0.5f);
-        height = static_cast<int>(h + 0.5f);
-        return true;
+    } else {
+        w = std::strtof(SvgAttribute(text, "width").c_str(), nullptr);
+        h = std::strtof(SvgAttribute(text, "height").c_str(), nullptr);
     }
-    error = "unsupported picture type (want .svg or .png): " + path;
-    return false;
+    if (!(w > 0 && h > 0)) {
+        error = "SVG picture without a usable viewBox: " + path;
+        return false;
+    }
+    width = static_cast<int>(w + 0.5f);
+    height = static_cast<int>(h + 0.5f);
+    return true;
 }
+
 
 AssetLibrary::AssetLibrary(std::string assetRoot) : root_(std::move(assetRoot)) {}
 
