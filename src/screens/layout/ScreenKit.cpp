@@ -23,7 +23,6 @@ constexpr Color kGold{0.96f, 0.74f, 0.26f, 1.0f};
 constexpr Color kStone{0.93f, 0.88f, 0.78f, 1.0f};
 constexpr Color kCream{0.99f, 0.96f, 0.89f, 1.0f};
 constexpr Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
-constexpr Color kNight{0.09f, 0.10f, 0.16f, 1.0f};
 constexpr Color kDim{0.06f, 0.07f, 0.12f, 0.55f};
 constexpr Color kPlate{0.10f, 0.12f, 0.19f, 0.82f};
 constexpr Color kRim{0.16f, 0.10f, 0.07f, 0.85f};
