@@ -5,6 +5,7 @@
 
 #include "engine/AssetLibrary.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlMixer.h"
 
 namespace tornelo {
 namespace {
@@ -54,6 +55,17 @@ TEST(SdlAudio, MusicAskedForWhileTheDeviceOpensPlaysOnceItIs) {
     audio.Resume();
     EXPECT_TRUE(audio.IsPlaying());
     EXPECT_EQ(Mix_PausedMusic(), 0);
+}
+
+// Without SDL_mixer the game plays on silently; what could not be loaded is named.
+TEST(SdlMixer, AMissingLibraryIsNamedAndTheRealOneHasEveryFunction) {
+    SdlMixer mix;
+    std::string error;
+    EXPECT_FALSE(mix.Load(error, "libno-such-mixer.so.0"));
+    EXPECT_NE(error.find("cannot load libno-such-mixer.so.0"), std::string::npos) << error;
+    error.clear();
+    ASSERT_TRUE(mix.Load(error)) << error;
+    EXPECT_TRUE(mix.OpenAudio && mix.LoadMUS && mix.LoadWAV_RW && mix.PlayChannelTimed && mix.Volume);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "platform/sdl/SdlMixer.h"
 
 namespace tornelo {
@@ -49,7 +51,11 @@ void SdlAudio::WaitOpened() {
     if (ready_) return;
     if (opening_.joinable()) opening_.join();
     ready_ = true;
-    if (!openError_.empty()) error_ = openError_;
+    if (!openError_.empty()) {
+        // SDL_mixer missing or broken: the game plays on silently, and says so once.
+        error_ = openError_;
+        std::fprintf(stderr, "tornelo: no sound: %s\n", error_.c_str());
+    }
     if (!open_ && loaded_) {
         // The device would not open: the silent driver instead.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -60,6 +66,7 @@ void SdlAudio::WaitOpened() {
             open_ = true;
         } else {
             error_ = SDL_GetError();
+            std::fprintf(stderr, "tornelo: no sound: cannot open an audio device: %s\n", error_.c_str());
         }
     }
     // What the music was asked to do meanwhile, now with a device.

@@ -4,20 +4,18 @@
 
 namespace tornelo {
 
-bool SdlMixer::Load(std::string& error) {
-    // The name Debian's libsdl2-mixer-2.0-0 installs.
-    constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+bool SdlMixer::Load(std::string& error, const char* name) {
+    void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* why = dlerror();
-        error = std::string("cannot load ") + kLibrary + ": " + (why ? why : "unknown reason");
+        error = std::string("cannot load ") + name + ": " + (why ? why : "unknown reason");
         return false;
     }
     bool ok = true;
-    auto find = [&](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+    auto find = [&](auto& function, const char* symbol) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, symbol));
         if (!function && ok) {
-            error = std::string(kLibrary) + " has no " + name;
+            error = std::string(name) + " has no " + symbol;
             ok = false;
         }
     };

@@ -26,9 +26,11 @@ struct SdlMixer {
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
     decltype(&Mix_Volume) Volume = nullptr;
 
+    // The name Debian's libsdl2-mixer-2.0-0 installs.
+    static constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
     // Loads the library and finds every function; false, with `error`
     // naming what is missing, when it cannot. The library stays loaded.
-    bool Load(std::string& error);
+    bool Load(std::string& error, const char* library = kLibrary);
 };
 
 }  // namespace tornelo
