@@ -194,6 +194,26 @@ TEST(PanelBlendPixels, EveryAlphaEveryValueMatchesTheFormula) {
     EXPECT_EQ(wrong, 0);
 }
 
+// One case of a picture blended over the screen, in `src` (the picture) and
+// both `sdl` and `ours` (the screen): row y is the picture's alpha, column x
+// its colour value; the screen's value `below` sits in a channel that turns
+// with the column, the others take further values, so every channel meets
+// every pair.
+void FillBlendCase(SDL_Surface* src, SDL_Surface* sdl, std::vector<uint32_t>& ours, int below) {
+    auto at = [](SDL_Surface* s, int x, int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch) + x;
+    };
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < src->w; ++x) {
+            const uint32_t v = x % 256, other = (x * 37 + y * 11 + 5) % 256;
+            *at(src, x, y) = (static_cast<uint32_t>(y) << 24) | (v << 16) | (((v + 85) % 256) << 8) | ((v + 170) % 256);
+            const int shift = 8 * ((x + y) % 4);
+            const uint32_t d = (other * 0x01010101u & ~(0xffu << shift)) | (static_cast<uint32_t>(below) << shift);
+            *at(sdl, x, y) = d;
+            ours[static_cast<size_t>(y) * src->w + x] = d;
+        }
+}
+
 // A picture copied by its own alpha gives the bytes SDL's software renderer
 // gives: every alpha of the picture against every value of the picture and of
 // the screen below, in each channel's place (the screen's alpha too). The rows
@@ -210,18 +230,7 @@ TEST(PictureBlendPixels, EveryAlphaEveryValueMatchesSdlsOwnBlit) {
     };
     long wrong = 0;
     for (int below = 0; below < 256; ++below) {
-        // Row: the picture's alpha; column: its colour value. The screen's
-        // value `below` sits in a channel that turns with the column, the
-        // others take further values, so every channel meets every pair.
-        for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < kWide; ++x) {
-                const uint32_t v = x % 256, other = (x * 37 + y * 11 + 5) % 256;
-                *at(src, x, y) = (static_cast<uint32_t>(y) << 24) | (v << 16) | (((v + 85) % 256) << 8) | ((v + 170) % 256);
-                const int shift = 8 * ((x + y) % 4);
-                const uint32_t d = (other * 0x01010101u & ~(0xffu << shift)) | (static_cast<uint32_t>(below) << shift);
-                *at(sdl, x, y) = d;
-                ours[y * kWide + x] = d;
-            }
+        FillBlendCase(src, sdl, ours, below);
         ASSERT_EQ(SDL_BlitSurface(src, nullptr, sdl, nullptr), 0);
         for (int y = 0; y < 256; ++y) {
             PictureBlend::Span(at(src, 0, y), &ours[y * kWide], kWide);
@@ -258,15 +267,7 @@ TEST(PictureBlendPixels, TintedAndFadedMatchSdlsOwnBlit) {
         SDL_SetSurfaceAlphaMod(src, m[3]);
         long wrong = 0;
         for (int below = 0; below < 256; below += 3) {
-            for (int y = 0; y < 256; ++y)
-                for (int x = 0; x < kWide; ++x) {
-                    const uint32_t v = x % 256, other = (x * 37 + y * 11 + 5) % 256;
-                    *at(src, x, y) = (static_cast<uint32_t>(y) << 24) | (v << 16) | (((v + 85) % 256) << 8) | ((v + 170) % 256);
-                    const int shift = 8 * ((x + y) % 4);
-                    const uint32_t d = (other * 0x01010101u & ~(0xffu << shift)) | (static_cast<uint32_t>(below) << shift);
-                    *at(sdl, x, y) = d;
-                    ours[y * kWide + x] = d;
-                }
+            FillBlendCase(src, sdl, ours, below);
             ASSERT_EQ(SDL_BlitSurface(src, nullptr, sdl, nullptr), 0);
             for (int y = 0; y < 256; ++y) {
                 PictureBlend::SpanTinted(at(src, 0, y), &ours[y * kWide], kWide, m[0], m[1], m[2], m[3]);
@@ -925,6 +926,24 @@ TEST_F(Renderer, AHiddenTextAndMirroredPictureAreGivenBackAndComeBackTheSame) {
 namespace tornelo {
 namespace {
 
+// A headless engine of the tests' size.
+EngineConfig HeadlessConfig() {
+    EngineConfig config;
+    config.headless = true;
+    config.width = kW;
+    config.height = kH;
+    config.fontDir = TORNELO_FONT_DIR;
+    return config;
+}
+
+// One frame of `scene`, drawn and read back.
+std::vector<uint32_t> FramePixels(SdlEngine& engine, Scene& scene) {
+    engine.Render(scene);
+    std::vector<uint32_t> pixels(kW * kH);
+    EXPECT_TRUE(engine.ReadPixels(pixels.data(), kW * 4));
+    return pixels;
+}
+
 // A label popping in (its rectangle scaled frame by frame) looks in every
 // frame exactly as a renderer that never drew it before draws it at that
 // size: the pictures and measurements kept between sizes change nothing,
@@ -949,17 +968,7 @@ TEST(RendererLabels, AnAnimatedRectangleDrawsWhatAFreshRendererDraws) {
         label.SetText(c.text);
         return box;
     };
-    auto pixelsOf = [](SdlEngine& engine, Scene& scene) {
-        engine.Render(scene);
-        std::vector<uint32_t> pixels(kW * kH);
-        EXPECT_TRUE(engine.ReadPixels(pixels.data(), kW * 4));
-        return pixels;
-    };
-    EngineConfig config;
-    config.headless = true;
-    config.width = kW;
-    config.height = kH;
-    config.fontDir = TORNELO_FONT_DIR;
+    const EngineConfig config = HeadlessConfig();
     std::string error;
     for (const Case& c : cases) {
         StdRandom random{1};
@@ -970,14 +979,14 @@ TEST(RendererLabels, AnAnimatedRectangleDrawsWhatAFreshRendererDraws) {
         SceneObject* box = build(scene, c);
         for (const float s : scales) {
             box->animScale = {s, s};
-            const std::vector<uint32_t> animated = pixelsOf(engine, scene);
+            const std::vector<uint32_t> animated = FramePixels(engine, scene);
             StdRandom freshRandom{1};
             Box2dPhysics freshPhysics;
             Scene freshScene{freshRandom, freshPhysics};
             SdlEngine fresh;
             ASSERT_TRUE(fresh.Init(config, error)) << error;
             build(freshScene, c)->animScale = {s, s};
-            const std::vector<uint32_t> expected = pixelsOf(fresh, freshScene);
+            const std::vector<uint32_t> expected = FramePixels(fresh, freshScene);
             size_t differing = 0, ink = 0;
             for (size_t i = 0; i < expected.size(); ++i) {
                 differing += animated[i] != expected[i];
@@ -1017,17 +1026,7 @@ TEST(RendererLabels, ATextShownAgainByAnotherLabelDrawsAsFresh) {
         label.SetText(c.text);
         return box;
     };
-    auto pixelsOf = [](SdlEngine& engine, Scene& scene) {
-        engine.Render(scene);
-        std::vector<uint32_t> pixels(kW * kH);
-        EXPECT_TRUE(engine.ReadPixels(pixels.data(), kW * 4));
-        return pixels;
-    };
-    EngineConfig config;
-    config.headless = true;
-    config.width = kW;
-    config.height = kH;
-    config.fontDir = TORNELO_FONT_DIR;
+    const EngineConfig config = HeadlessConfig();
     std::string error;
     StdRandom random{1};
     Box2dPhysics physics;
@@ -1041,14 +1040,14 @@ TEST(RendererLabels, ATextShownAgainByAnotherLabelDrawsAsFresh) {
         previous = box;
         for (const float s : scales) {
             box->animScale = {s, s};
-            const std::vector<uint32_t> drawn = pixelsOf(engine, scene);
+            const std::vector<uint32_t> drawn = FramePixels(engine, scene);
             StdRandom freshRandom{1};
             Box2dPhysics freshPhysics;
             Scene freshScene{freshRandom, freshPhysics};
             SdlEngine fresh;
             ASSERT_TRUE(fresh.Init(config, error)) << error;
             build(freshScene, c)->animScale = {s, s};
-            const std::vector<uint32_t> expected = pixelsOf(fresh, freshScene);
+            const std::vector<uint32_t> expected = FramePixels(fresh, freshScene);
             size_t differing = 0;
             for (size_t i = 0; i < expected.size(); ++i) differing += drawn[i] != expected[i];
             EXPECT_EQ(differing, 0u) << c.text << " at scale " << s;
