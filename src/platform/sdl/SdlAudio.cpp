@@ -35,9 +35,13 @@ void SdlAudio::Open() {
     // Every effect and the music are 16-bit mono recordings: a device of the
     // same form keeps the decoded effects at their own size (a stereo device
     // would double each one in memory) and plays them unchanged.
-    if (mix_->OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) return;  // the silent driver is tried after
+    open_ = OpenDevice();  // if not, the silent driver is tried after
+}
+
+bool SdlAudio::OpenDevice() {
+    if (mix_->OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) return false;
     mix_->AllocateChannels(24);
-    open_ = true;
+    return true;
 }
 
 bool SdlAudio::Ready() {
@@ -61,10 +65,8 @@ void SdlAudio::WaitOpened() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (subsystem_ && mix_->OpenAudio(44100, AUDIO_S16SYS, 1, 1024) == 0) {
-            mix_->AllocateChannels(24);
-            open_ = true;
-        } else {
+        open_ = subsystem_ && OpenDevice();
+        if (!open_) {
             error_ = SDL_GetError();
             std::fprintf(stderr, "tornelo: no sound: cannot open an audio device: %s\n", error_.c_str());
         }

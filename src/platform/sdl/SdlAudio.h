@@ -39,9 +39,6 @@ public:
     void Resume() override;
     bool IsPlaying() const override;
     bool IsPaused() const override;
-    // True once the device is open or known not to be, the music then
-    // caught up with what was asked of it meanwhile. Never waits.
-    bool Ready();
     // Waits for the device to be open (or known not to be), and catches the
     // music up with what was asked of it meanwhile.
     void WaitOpened();
@@ -56,6 +53,11 @@ private:
     bool Decode(AudioClip clip);
     // On the opening thread: loads SDL_mixer and opens the device.
     void Open();
+    // Opens the device in the form of the game's sounds; false when it will not open.
+    bool OpenDevice();
+    // True once the device is open or known not to be, the music then
+    // caught up with what was asked of it meanwhile. Never waits.
+    bool Ready();
     std::unique_ptr<SdlMixer> mix_;
     std::thread opening_;
     std::atomic<bool> opened_{false};  // set by the opening thread when done

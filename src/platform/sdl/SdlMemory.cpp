@@ -47,9 +47,12 @@ std::size_t MappedBytes(std::size_t size) {
     return (size + sizeof(Header) + page - 1) / page * page;
 }
 
+// The granules a block of `size` bytes takes, its header included.
+int Granules(std::size_t size) { return static_cast<int>((size + sizeof(Header) + kGranule - 1) / kGranule); }
+
 Header* FromPool(std::size_t size) {
     if (!gPool.base) return nullptr;
-    const int need = static_cast<int>((size + sizeof(Header) + kGranule - 1) / kGranule);
+    const int need = Granules(size);
     std::lock_guard<std::mutex> lock(gPool.mutex);
     for (int start = 0, run = 0; start + run < kGranules;) {
         if (gPool.used[start + run]) {
@@ -68,7 +71,7 @@ Header* FromPool(std::size_t size) {
 void ToPool(Header* h) {
     const std::size_t offset = static_cast<std::size_t>(reinterpret_cast<char*>(h) - gPool.base);
     const int first = static_cast<int>(offset / kGranule);
-    const int count = static_cast<int>((h->size + sizeof(Header) + kGranule - 1) / kGranule);
+    const int count = Granules(h->size);
     std::lock_guard<std::mutex> lock(gPool.mutex);
     for (int i = first; i < first + count; ++i) gPool.used[i] = false;
 }

@@ -20,10 +20,10 @@ namespace tornelo {
 
 // The rasterised pictures of the game, ready to copy. SVG pictures are
 // rasterised at the height they are drawn (so they stay crisp and copy
-// unscaled) on a few worker threads (the largest first, pictures asked for
-// ahead of time after every picture a frame draws; a large picture in
-// horizontal strips side by side), and kept on disk so the next start finds
-// them ready. A picture drawn at a slightly different
+// unscaled) on a few worker threads (the longest to make first, pictures
+// asked for ahead of time after every picture a frame draws; a large picture
+// in horizontal strips side by side), and kept on disk so the next start
+// finds them ready. A picture drawn at a slightly different
 // height (a shrinking animation) reuses the nearest raster instead of making
 // a new one in the middle of play.
 class SdlRasterCache {
@@ -67,9 +67,11 @@ public:
     void Prefetch(Sprite sprite, float pixelHeight);
     // One more frame of the game has run, drawn or not.
     void CountFrame() { ++frame_; }
-    // Turns what the worker finished into textures (once a frame).
+    // Turns what the workers finished into textures (once a frame); once a
+    // second gives back the textures of pictures not drawn for a while, and
+    // SDL's spare pool pages (SdlMemory::Trim).
     void Collect();
-    // Waits until every asked-for picture is ready.
+    // Waits until every asked-for picture is ready and its disk copy written.
     void WaitIdle();
     bool Idle();
 

@@ -225,7 +225,7 @@ void SdlRenderer::Render(Scene& scene) {
         // The heap's free space goes back to the system with them.
         if (DropUnusedTexts() || tiles || scratch) malloc_trim(0);
     }
-    if (firstFrame_ && rasters_.Waits()) {
+    if (!drawnOnce_ && rasters_.Waits()) {
         // The first frame of a run that waits for its pictures: a pass that
         // only asks for every picture it draws, so the workers make them side
         // by side; then the frame itself, drawn whole over that pass.
@@ -233,7 +233,6 @@ void SdlRenderer::Render(Scene& scene) {
         DrawFrame(scene);
         rasters_.SetRequestOnly(false);
     }
-    firstFrame_ = false;
     DrawFrame(scene);
     drawnOnce_ = true;
 }

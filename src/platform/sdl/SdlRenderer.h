@@ -253,8 +253,9 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
-    bool firstFrame_ = true;
-    bool drawnOnce_ = false;  // a frame has been drawn (folders are asked for from then on)
+    // A frame has been drawn: the first asks for its pictures before drawing
+    // them, and folders are asked for from then on.
+    bool drawnOnce_ = false;
     std::string fontDir_;
     // Asks ahead for the small pictures of the folder of `sprite`, drawn
     // `drawnHeight` pixels high, at their own sizes.
