@@ -254,6 +254,8 @@ void BM_PlayFrameDrawn(benchmark::State& state) {
     state.counters["rasters_mb"] = static_cast<double>(pictures.rasters) / (1 << 20);
     state.counters["tiles_mb"] = static_cast<double>(pictures.tiles) / (1 << 20);
     state.counters["labels_mb"] = static_cast<double>(pictures.labels) / (1 << 20);
+    state.counters["spare_labels_mb"] = static_cast<double>(pictures.spareLabels) / (1 << 20);
+    state.counters["letters_mb"] = static_cast<double>(pictures.letters) / (1 << 20);
 }
 BENCHMARK(BM_PlayFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(1500);
 

@@ -874,7 +874,8 @@ TEST_F(Renderer, AWidePictureKeepsThePartShownAndGetsTheRestBackWhenNeeded) {
 }
 
 // A label's text and a mirrored copy of a raster not drawn for three seconds
-// of frames are given back; drawn again, they show the same pixels.
+// of frames are given back (the text's picture kept spare for ten more);
+// drawn again, they show the same pixels.
 TEST_F(Renderer, AHiddenTextAndMirroredPictureAreGivenBackAndComeBackTheSame) {
     AssetLibrary assets(dir);
     renderer->sprite = assets.LoadSprite("stripes.svg", SpriteDrawMode::Stretch);
@@ -910,7 +911,10 @@ TEST_F(Renderer, AHiddenTextAndMirroredPictureAreGivenBackAndComeBackTheSame) {
     for (int i = 0; i < 120; ++i) frame();
     const SdlRenderer::PictureMemory after = engine.Renderer().Memory();
     EXPECT_EQ(after.labels, 0u);
+    EXPECT_EQ(after.spareLabels, before.labels);   // kept for the next text a while
     EXPECT_EQ(after.rasters * 2, before.rasters);  // the raster stays, its mirrored copy went
+    for (int i = 0; i < 660; ++i) frame();
+    EXPECT_EQ(engine.Renderer().Memory().spareLabels, 0u);
     part->SetActive(true);
     box->SetActive(true);
     const std::vector<uint32_t> again = frame();
@@ -1205,6 +1209,78 @@ TEST_F(Renderer, OwnTilesDrawTheBytesSdlDraws) {
                                   << " instead of SDL's 0x" << sdls[i];
             EXPECT_EQ(differ, 0);
         }
+}
+
+}  // namespace
+}  // namespace tornelo
+
+namespace tornelo {
+namespace {
+
+// A text that keeps changing (a score counting up, a praise popping in at a
+// new size each frame, in several colours, fading, with its rim) is drawn
+// from kept letters with SDL_ttf's very pixels, frame after frame.
+TEST(RendererLetters, ChangingTextsAreDrawnAsSdlTtfDrawsThem) {
+    StdRandom random{1};
+    Box2dPhysics physics;
+    Scene scene{random, physics};
+    scene.MainCamera().background = {0.2f, 0.3f, 0.5f, 1};
+    SceneObject* scoreBox = scene.CreateUi("score");
+    scoreBox->rect.size = {360, 140};
+    scoreBox->rect.position = {0, 250};
+    Label& score = scene.AddLabel(scoreBox);
+    score.fontSize = 90;
+    score.bold = true;
+    score.outline = {0, 0, 0, 0.8f};
+    score.outlineWidth = 5;
+    SceneObject* praiseBox = scene.CreateUi("praise");
+    praiseBox->rect.size = {380, 120};
+    Label& praise = scene.AddLabel(praiseBox);
+    praise.bold = true;
+    praise.outline = {0.3f, 0.1f, 0, 1};
+    praise.outlineWidth = 4;
+    SceneObject* lineBox = scene.CreateUi("line");
+    lineBox->rect.size = {380, 160};
+    lineBox->rect.position = {0, -250};
+    Label& line = scene.AddLabel(lineBox);
+    line.fontSize = 30;
+    line.wrap = true;
+    EngineConfig config;
+    config.headless = true;
+    config.width = kW;
+    config.height = kH;
+    config.fontDir = TORNELO_FONT_DIR;
+    SdlEngine kept, theirs;
+    std::string error;
+    ASSERT_TRUE(kept.Init(config, error)) << error;
+    ASSERT_TRUE(theirs.Init(config, error)) << error;
+    theirs.Renderer().KeepLetters(false);
+    const char* praises[] = {"<b>PERFECT!</b>", "<b>NICE!</b>", "<b>DOKONALÉ!</b>", "<b>VÝBORNE!</b>", "<b>+12</b>"};
+    const Color colours[] = {{1, 0.8f, 0.1f, 1}, {0.4f, 1, 0.5f, 1}, {1, 1, 1, 1}};
+    const char* lines[] = {"REACH THE DISTANCE 25m", "Postav vežu z 30 poschodí", "REACH THE DISTANCE 25m"};
+    int differing = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        score.SetText("<b>" + std::to_string(frame / 3 * 7) + "</b>");
+        const int pop = frame % 12;
+        praise.SetText(praises[frame / 12 % 5]);
+        Color c = colours[frame / 12 % 3];
+        c.a = pop < 10 ? 1.0f : 0.5f;
+        praise.SetColour(c);
+        praise.fontSize = 30 + 6 * std::min(pop, 8);
+        line.SetText(lines[frame / 60]);
+        std::vector<uint32_t> a(kW * kH), b(kW * kH);
+        kept.Render(scene);
+        kept.Renderer().CountFrame();
+        theirs.Render(scene);
+        theirs.Renderer().CountFrame();
+        ASSERT_TRUE(kept.ReadPixels(a.data(), kW * 4));
+        ASSERT_TRUE(theirs.ReadPixels(b.data(), kW * 4));
+        differing += a != b;
+    }
+    EXPECT_EQ(differing, 0);
+    // Most words were drawn from kept letters.
+    EXPECT_GT(kept.Renderer().Memory().letters, 0u);
+    EXPECT_EQ(theirs.Renderer().Memory().letters, 0u);
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [k, l] : texts_)
         for (TextCache& c : l.entries)
             if (c.texture) SDL_DestroyTexture(c.texture);
+    for (PooledTexture& t : labelPool_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : plain_)
         if (t) SDL_DestroyTexture(t);
     for (Tile& t : tiles_)
@@ -85,6 +87,9 @@ SdlRenderer::~SdlRenderer() {
     SDL_FreeSurface(mirror_.surface);
     SDL_FreeSurface(turned_.surface);
     SDL_FreeSurface(covered_.surface);
+    SDL_FreeSurface(wordLetters_.surface);
+    SDL_FreeSurface(wordEdge_.surface);
+    SDL_FreeSurface(canvas_.surface);
     if (regular_) TTF_CloseFont(regular_);
     if (bold_) TTF_CloseFont(bold_);
 }
@@ -100,8 +105,11 @@ SdlRenderer::PictureMemory SdlRenderer::Memory() const {
     for (const Tile& t : tiles_) m.tiles += bytes(t.texture);
     for (const auto& [label, l] : texts_)
         for (const TextCache& c : l.entries) m.labels += bytes(c.texture);
+    for (const PooledTexture& t : labelPool_) m.spareLabels += bytes(t.texture);
+    m.letters = glyphs_.Bytes();
     for (const auto& [key, t] : plain_) m.plain += bytes(t);
-    for (const SDL_Surface* s : {scaled_.surface, mirror_.surface, turned_.surface, covered_.surface})
+    for (const SDL_Surface* s : {scaled_.surface, mirror_.surface, turned_.surface, covered_.surface, wordLetters_.surface,
+                                 wordEdge_.surface, canvas_.surface})
         if (s) m.scratch += static_cast<std::size_t>(s->h) * s->pitch;
     return m;
 }
@@ -469,7 +477,7 @@ bool SdlRenderer::Scratch(ScratchPicture& scratch, int w, int h) {
 // screen holds 8 MB).
 bool SdlRenderer::DropUnusedScratch() {
     bool dropped = false;
-    for (ScratchPicture* s : {&scaled_, &mirror_, &turned_, &covered_}) {
+    for (ScratchPicture* s : {&scaled_, &mirror_, &turned_, &covered_, &wordLetters_, &wordEdge_, &canvas_}) {
         if (!s->surface || frames_ - s->usedAt < 180) continue;
         SDL_FreeSurface(s->surface);
         s->surface = nullptr;
@@ -889,13 +897,74 @@ bool SdlRenderer::DropUnusedTexts() {
         for (int i = 0; i < TEXTS_PER_LABEL; ++i) {
             TextCache& c = texts.entries[i];
             if (!c.texture || frames_ - c.drawnAt < 180) continue;
-            SDL_DestroyTexture(c.texture);
+            GiveBackLabelTexture(c.texture);
             c = TextCache{};
             if (texts.current == i) texts.current = -1;  // laid out again when next drawn
             dropped = true;
         }
     }
+    // Spare pictures ten seconds unused go back to the system.
+    for (PooledTexture& t : labelPool_) {
+        if (!t.texture || frames_ - t.since < 600) continue;
+        SDL_DestroyTexture(t.texture);
+        t = PooledTexture{};
+        dropped = true;
+    }
     return dropped;
+}
+
+// The smallest spare picture the text fits in, else a new one a little
+// larger than asked, so that texts of about the same size share them.
+SDL_Texture* SdlRenderer::LabelTexture(int w, int h) {
+    PooledTexture* best = nullptr;
+    for (PooledTexture& t : labelPool_)
+        if (t.texture && t.w >= w && t.h >= h && (!best || t.w * t.h < best->w * best->h)) best = &t;
+    if (best && best->w * best->h <= std::max(w * h, 32 * 16) * 3 / 2) {
+        SDL_Texture* texture = best->texture;
+        *best = PooledTexture{};
+        return texture;
+    }
+    // Streaming, so that headless its pixels are copied here.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             (w + 15) / 16 * 16, (h + 7) / 8 * 8);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void SdlRenderer::GiveBackLabelTexture(SDL_Texture* texture) {
+    if (!texture) return;
+    // At most a megabyte of spares, the oldest going first.
+    constexpr std::size_t kSpareBytes = 1 << 20;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    std::size_t spare = static_cast<std::size_t>(w) * h * 4;
+    for (const PooledTexture& t : labelPool_) spare += static_cast<std::size_t>(t.w) * t.h * 4;
+    while (spare > kSpareBytes) {
+        PooledTexture* oldest = nullptr;
+        for (PooledTexture& t : labelPool_)
+            if (t.texture && (!oldest || t.since < oldest->since)) oldest = &t;
+        if (!oldest) break;
+        spare -= static_cast<std::size_t>(oldest->w) * oldest->h * 4;
+        SDL_DestroyTexture(oldest->texture);
+        *oldest = PooledTexture{};
+    }
+    if (spare > kSpareBytes) {
+        SDL_DestroyTexture(texture);
+        return;
+    }
+    PooledTexture* slot = &labelPool_[0];
+    for (PooledTexture& t : labelPool_) {
+        if (!t.texture) {
+            slot = &t;
+            break;
+        }
+        if (t.since < slot->since) slot = &t;
+    }
+    if (slot->texture) SDL_DestroyTexture(slot->texture);
+    slot->texture = texture;
+    slot->since = frames_;
+    slot->w = w;
+    slot->h = h;
 }
 
 // A tile made as SDL makes it on a render target: cleared, then `src` of the
@@ -1318,6 +1387,10 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
             texts.measureKey = MeasureKey(label);
         }
         texts.current = -1;
+        // A label that has made pictures before changes: its words are
+        // learnt at once (not before the first frame is drawn, which only
+        // draws).
+        const bool changing = drawnOnce_ && texts.made > 0, letters = keepLetters_;
         // Layout buffers are kept between labels: no allocation once they have grown.
         std::vector<Word>& words = words_;
         words.clear();
@@ -1341,19 +1414,22 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
             int* widths = texts.widths.data() + attempt * n;
             if (size.px != px) {
                 measured = true;
-                TTF_Font* regular = Font(px, false);
-                TTF_Font* boldFont = Font(px, true);
-                if (!regular || !boldFont) return;
-                int dummy = 0;
-                TTF_SizeUTF8(regular, " ", &size.space, &dummy);
-                size.lineHeight = TTF_FontLineSkip(regular);
-                size.glyphH = TTF_FontHeight(boldFont);
+                SdlGlyphs::SizeMetrics regular, boldFace;
+                if (!glyphs_.Metrics(px, false, regular) || !glyphs_.Metrics(px, true, boldFace)) return;
+                size.space = regular.space;
+                size.lineHeight = regular.lineSkip;
+                size.glyphH = boldFace.height;
                 for (size_t w = 0; w < n; ++w) {
                     std::string& piece = piece_;
                     piece.assign(words[w].text);
                     int wh = 0;
                     widths[w] = 0;
-                    TTF_SizeUTF8(words[w].bold ? boldFont : regular, piece.c_str(), &widths[w], &wh);
+                    if (letters && (changing ? glyphs_.Prepare(piece, px, words[w].bold, true, widths[w], wh)
+                                             : glyphs_.Measure(piece, px, words[w].bold, widths[w], wh)))
+                        continue;
+                    TTF_Font* face = Font(px, words[w].bold);
+                    if (!face) return;
+                    TTF_SizeUTF8(face, piece.c_str(), &widths[w], &wh);
                 }
                 size.px = px;
             }
@@ -1418,48 +1494,77 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
             if (texts.entries[i].texture && texts.entries[i].picture == picture) texts.current = i;
         if (texts.current < 0) {
             // A picture not kept: it takes the slot of the oldest one.
+            texts.made = std::min(texts.made + 1, 2);
             const int slotIndex = texts.next;
             TextCache& slot = texts.entries[slotIndex];
-            if (slot.texture) SDL_DestroyTexture(slot.texture);
+            GiveBackLabelTexture(slot.texture);
             slot = TextCache{};
-            SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, texW, texH, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (!canvas) return;
-            if (rim > 0) SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, Byte(oc.r), Byte(oc.g), Byte(oc.b), 0));
-            else SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+            if (!Scratch(canvas_, texW, texH)) return;
+            SDL_Surface* canvas = canvas_.surface;
+            const SDL_Rect whole{0, 0, texW, texH};
+            SDL_SetClipRect(canvas, &whole);
+            if (rim > 0) SDL_FillRect(canvas, &whole, SDL_MapRGBA(canvas->format, Byte(oc.r), Byte(oc.g), Byte(oc.b), 0));
+            else SDL_FillRect(canvas, &whole, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
             SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
             for (const Placed& p : placed) {
                 const Word& w = words[p.word];
                 std::string& piece = piece_;
                 piece.assign(w.text);
                 const Color lc = label.Colour();
-                SDL_Surface* glyphs = TTF_RenderUTF8_Blended(Font(px, w.bold), piece.c_str(),
-                                                             SDL_Color{Byte(lc.r), Byte(lc.g), Byte(lc.b), 255});
-                if (!glyphs) continue;
+                const uint32_t inks = (uint32_t{Byte(lc.r)} << 16) | (uint32_t{Byte(lc.g)} << 8) | Byte(lc.b);
+                const uint32_t rims = (uint32_t{Byte(oc.r)} << 16) | (uint32_t{Byte(oc.g)} << 8) | Byte(oc.b);
+                // The word from its kept letters (one picture, drawn in the
+                // rim's colour and then the letters'), else SDL_ttf's pictures.
+                int wordW = 0, wordH = 0;
+                const bool kept = letters && glyphs_.Prepare(piece, px, w.bold, changing, wordW, wordH) &&
+                                  Scratch(wordLetters_, wordW, wordH) && (rim == 0 || Scratch(wordEdge_, wordW, wordH));
+                SDL_Surface* made = nullptr;
+                SDL_Surface* glyphs = nullptr;
+                SDL_Rect from{0, 0, wordW, wordH};
+                if (kept) {
+                    glyphs = wordLetters_.surface;
+                } else {
+                    made = TTF_RenderUTF8_Blended(Font(px, w.bold), piece.c_str(),
+                                                  SDL_Color{Byte(lc.r), Byte(lc.g), Byte(lc.b), 255});
+                    if (!made) continue;
+                    glyphs = made;
+                    from = SDL_Rect{0, 0, made->w, made->h};
+                }
                 const int gx = lineLeftOf(lineWidths[p.line]) + p.x - originX, gy = pad + p.line * lineHeight;
                 if (rim > 0) {
-                    if (SDL_Surface* edge = TTF_RenderUTF8_Blended(Font(px, w.bold), piece.c_str(),
-                                                                   SDL_Color{Byte(oc.r), Byte(oc.g), Byte(oc.b), 255})) {
+                    SDL_Surface* edge = nullptr;
+                    if (kept) {
+                        edge = wordEdge_.surface;
+                        glyphs_.Draw(piece, px, w.bold, rims, static_cast<uint32_t*>(edge->pixels), edge->pitch);
+                    } else {
+                        edge = TTF_RenderUTF8_Blended(Font(px, w.bold), piece.c_str(),
+                                                      SDL_Color{Byte(oc.r), Byte(oc.g), Byte(oc.b), 255});
+                    }
+                    if (edge) {
                         SDL_SetSurfaceBlendMode(edge, SDL_BLENDMODE_BLEND);
                         SDL_SetSurfaceAlphaMod(edge, Byte(oc.a));
                         // Eight directions around the letter, then the shadow below.
                         static constexpr int kDirs[9][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0},
                                                             {-1, 1},  {0, 1},  {1, 1},  {0, 2}};
                         for (const auto& d : kDirs) {
-                            SDL_Rect at{gx + d[0] * rim, gy + d[1] * rim, edge->w, edge->h};
-                            SDL_BlitSurface(edge, nullptr, canvas, &at);
+                            SDL_Rect at{gx + d[0] * rim, gy + d[1] * rim, from.w, from.h};
+                            SDL_Rect part = from;
+                            SDL_BlitSurface(edge, &part, canvas, &at);
                         }
-                        SDL_FreeSurface(edge);
+                        if (!kept) SDL_FreeSurface(edge);
                     }
                 }
-                SDL_Rect dst{gx, gy, glyphs->w, glyphs->h};
+                if (kept) glyphs_.Draw(piece, px, w.bold, inks, static_cast<uint32_t*>(glyphs->pixels), glyphs->pitch);
+                SDL_Rect dst{gx, gy, from.w, from.h};
                 SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(glyphs, nullptr, canvas, &dst);
-                SDL_FreeSurface(glyphs);
+                SDL_SetSurfaceAlphaMod(glyphs, 255);
+                SDL_Rect part = from;
+                SDL_BlitSurface(glyphs, &part, canvas, &dst);
+                if (made) SDL_FreeSurface(made);
             }
-            slot.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
-            SDL_FreeSurface(canvas);
+            slot.texture = LabelTexture(texW, texH);
             if (!slot.texture) return;
-            SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+            SDL_UpdateTexture(slot.texture, &whole, canvas->pixels, canvas->pitch);
             slot.picture = picture;
             slot.texW = texW;
             slot.texH = texH;
@@ -1486,7 +1591,7 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
     const SDL_Rect src{texts.srcX, texts.srcY, texts.srcW, texts.srcH};
     const SDL_Rect dst{static_cast<int>(std::lround(rect.x)) + texts.atX, static_cast<int>(std::lround(rect.y)) + texts.atY,
                        texts.srcW, texts.srcH};
-    SDL_RenderCopy(renderer_, cache.texture, &src, &dst);
+    if (!CopyOwn(cache.texture, false, src, dst)) SDL_RenderCopy(renderer_, cache.texture, &src, &dst);
 }
 
 }  // namespace tornelo

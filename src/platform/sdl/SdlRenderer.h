@@ -9,6 +9,7 @@
 
 #include "engine/Math.h"
 #include "engine/Sprite.h"
+#include "platform/sdl/SdlGlyphs.h"
 #include "platform/sdl/SdlRasterCache.h"
 
 struct SDL_Renderer;
@@ -65,10 +66,15 @@ public:
         std::size_t rasters = 0;  // the pictures' rasters and their mirrored copies
         std::size_t tiles = 0;    // scaled tiles of pictures drawn larger than their raster
         std::size_t labels = 0;   // laid-out texts
+        std::size_t spareLabels = 0;  // pictures of texts no label holds, kept for the next ones
+        std::size_t letters = 0;      // the letters words are drawn from
         std::size_t plain = 0;    // plain and rounded fills
         std::size_t scratch = 0;  // the kept pictures of scaled, mirrored and turned copies
     };
     PictureMemory Memory() const;
+    // Words drawn from kept letters (the default), or every one by SDL_ttf:
+    // the same pixels either way.
+    void KeepLetters(bool keep) { keepLetters_ = keep; }
 
     // The picture in memory being drawn into, when there is one (headless):
     // some drawing is then done straight into its pixels.
@@ -131,6 +137,7 @@ private:
         int wantPx = 0;
         int current = -1;
         int next = 0;           // the slot the next new picture takes
+        int made = 0;           // pictures made for the label (counted to 2)
         TextCache entries[TEXTS_PER_LABEL];
         FitSize sizes[kFitAttempts];
         std::vector<int> widths;  // of every word at every size tried, size by size
@@ -250,6 +257,27 @@ private:
     // Gives back the pictures of label texts not drawn for a few seconds of
     // frames (a screen left, a size a pop went through); true when any went.
     bool DropUnusedTexts();
+    // Label pictures no label holds, kept a while for the next texts: a
+    // praise popping in at a new size each frame makes no new picture.
+    struct PooledTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t since = 0;  // frames_ when given back
+    };
+    std::array<PooledTexture, 32> labelPool_{};
+    SDL_Texture* LabelTexture(int w, int h);
+    void GiveBackLabelTexture(SDL_Texture* texture);
+    // Words drawn from their kept letters, and the pictures they are put
+    // together in before a label's picture is made of them.
+    static TTF_Font* FaceAt(void* self, int px, bool bold) { return static_cast<SdlRenderer*>(self)->Font(px, bold); }
+    SdlGlyphs glyphs_{&SdlRenderer::FaceAt, this};
+    bool keepLetters_ = true;
+    // Two for a word, its rim's and its letters' colour, each always copied
+    // the same way (a copy changed from one way to the other costs SDL an
+    // allocation).
+    ScratchPicture wordEdge_;
+    ScratchPicture wordLetters_;
+    ScratchPicture canvas_;
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
