@@ -786,9 +786,14 @@ TEST_F(Renderer, AGrowingPictureKeepsFewTilesAndDrawsThemFresh) {
     }
     EXPECT_GT(ink, 1000u);
     EXPECT_EQ(differing, 0u);
-    // Four tiles are made again in one frame: gone after a second and a half unseen.
+    // Unseen, the tiles are done with after half a second, their last few
+    // textures kept for the next such picture (the ring of the next perfect
+    // drop) five seconds, then given back too.
     part->SetActive(false);
     for (int frame = 0; frame < 90; ++frame) drawAt(engine, scene, part, scale);
+    EXPECT_GT(engine.Renderer().Memory().tiles, 0u);
+    EXPECT_LE(engine.Renderer().Memory().tiles, mostTiles);
+    for (int frame = 0; frame < 300; ++frame) drawAt(engine, scene, part, scale);
     EXPECT_EQ(engine.Renderer().Memory().tiles, 0u);
 }
 

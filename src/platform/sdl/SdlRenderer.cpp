@@ -877,11 +877,21 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
 // gives them back after half a second, and so do textures left free.
 bool SdlRenderer::DropUnusedTiles() {
     bool dropped = false;
+    // A tile not copied for half a second (three for a picture of many
+    // tiles) is done with; its texture is free.
     for (Tile& t : tiles_) {
-        if (!t.texture) continue;
+        if (!t.texture || !t.sprite) continue;
         const int count = ((t.w + kTile - 1) / kTile) * ((t.h + kTile - 1) / kTile);
-        const uint64_t after = !t.sprite || count <= kTilesPerFrame ? 30 : 180;
-        if (frames_ - t.drawnAt < after) continue;
+        if (frames_ - t.drawnAt >= (count <= kTilesPerFrame ? 30u : 180u)) t.sprite = nullptr;
+    }
+    // The few free textures used last stay five seconds, for the next
+    // picture of a few tiles (the ring of each perfect drop); the others go
+    // after half a second.
+    for (Tile& t : tiles_) {
+        if (!t.texture || t.sprite) continue;
+        int newer = 0;
+        for (const Tile& o : tiles_) newer += o.texture && !o.sprite && o.drawnAt > t.drawnAt;
+        if (frames_ - t.drawnAt < (newer < kTilesPerFrame ? 300u : 30u)) continue;
         SDL_DestroyTexture(t.texture);
         t = Tile{};
         dropped = true;
@@ -914,27 +924,30 @@ bool SdlRenderer::DropUnusedTexts() {
 }
 
 // The smallest spare picture the text fits in, else a new one a little
-// larger than asked, so that texts of about the same size share them.
+// larger than asked (widths in steps of a quarter of their power of two,
+// heights in steps of 16), so that texts of about the same size share them.
 SDL_Texture* SdlRenderer::LabelTexture(int w, int h) {
     PooledTexture* best = nullptr;
     for (PooledTexture& t : labelPool_)
         if (t.texture && t.w >= w && t.h >= h && (!best || t.w * t.h < best->w * best->h)) best = &t;
-    if (best && best->w * best->h <= std::max(w * h, 32 * 16) * 3 / 2) {
+    if (best && best->w * best->h <= 2 * std::max(w * h, 64 * 16)) {
         SDL_Texture* texture = best->texture;
         *best = PooledTexture{};
         return texture;
     }
+    int step = 16;
+    while (step * 8 <= w) step *= 2;
     // Streaming, so that headless its pixels are copied here.
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                             (w + 15) / 16 * 16, (h + 7) / 8 * 8);
+                                             (w + step - 1) / step * step, (h + 15) / 16 * 16);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 
 void SdlRenderer::GiveBackLabelTexture(SDL_Texture* texture) {
     if (!texture) return;
-    // At most a megabyte of spares, the oldest going first.
-    constexpr std::size_t kSpareBytes = 1 << 20;
+    // At most two megabytes of spares, the oldest going first.
+    constexpr std::size_t kSpareBytes = 2 << 20;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     std::size_t spare = static_cast<std::size_t>(w) * h * 4;
@@ -985,11 +998,13 @@ bool SdlRenderer::MakeTileOwn(SDL_Texture* tile, const RasterPixels& raster, SDL
     }
     void* out = nullptr;
     int outPitch = 0;
+    int tileW = 0, tileH = 0;
+    if (SDL_QueryTexture(tile, nullptr, nullptr, &tileW, &tileH) != 0) return false;
     if (SDL_LockTexture(tile, nullptr, &out, &outPitch) != 0) return false;
     SDL_RenderFlush(renderer_);  // a copy still queued from this tile lands first
-    for (int row = 0; row < kTile; ++row) std::memset(static_cast<Uint8*>(out) + row * outPitch, 0, kTile * 4);
-    const int x0 = std::max(placed.x, 0), x1 = std::min(placed.x + placed.w, kTile);
-    const int y0 = std::max(placed.y, 0), y1 = std::min(placed.y + placed.h, kTile);
+    for (int row = 0; row < tileH; ++row) std::memset(static_cast<Uint8*>(out) + row * outPitch, 0, tileW * 4u);
+    const int x0 = std::max(placed.x, 0), x1 = std::min(placed.x + placed.w, tileW);
+    const int y0 = std::max(placed.y, 0), y1 = std::min(placed.y + placed.h, tileH);
     for (int y = y0; y < y1 && x1 > x0; ++y)
         std::memcpy(static_cast<Uint8*>(out) + y * outPitch + x0 * 4,
                     pixels + static_cast<long>(y - placed.y) * pitch + (x0 - placed.x), static_cast<size_t>(x1 - x0) * 4);
@@ -1044,30 +1059,37 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
             if (!tile) {
                 if (budget == 0) continue;
                 --budget;
-                // A free texture first, else the tile unused the longest.
-                Tile* victim = &tiles_[0];
-                for (Tile& t : tiles_) {
-                    const bool freeTexture = t.texture && !t.sprite;
-                    if (freeTexture) {
+                // The smallest free texture the tile fits in, else the tile
+                // unused the longest.
+                Tile* victim = nullptr;
+                for (Tile& t : tiles_)
+                    if (t.texture && !t.sprite && t.texW >= tileW && t.texH >= tileH &&
+                        (!victim || t.texW * t.texH < victim->texW * victim->texH))
                         victim = &t;
-                        break;
-                    }
-                    if (t.lastUsed < victim->lastUsed) victim = &t;
+                if (!victim) {
+                    victim = &tiles_[0];
+                    for (Tile& t : tiles_)
+                        if (t.lastUsed < victim->lastUsed) victim = &t;
                 }
                 // Headless, a tile's pixels are written here, into a texture
-                // whose pixels can be reached; else SDL draws into it.
+                // whose pixels can be reached; else SDL draws into it. An edge
+                // tile's texture is only as large as the part it holds.
                 const int access = ownTiles ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
                 int had = access;
-                if (victim->texture && (SDL_QueryTexture(victim->texture, nullptr, &had, nullptr, nullptr) != 0 || had != access)) {
+                if (victim->texture && (SDL_QueryTexture(victim->texture, nullptr, &had, nullptr, nullptr) != 0 ||
+                                        had != access || victim->texW < tileW || victim->texH < tileH)) {
                     SDL_DestroyTexture(victim->texture);
                     victim->texture = nullptr;
                 }
                 if (!victim->texture) {
-                    victim->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, kTile, kTile);
+                    victim->texW = std::min(kTile, (tileW + 31) / 32 * 32);
+                    victim->texH = std::min(kTile, (tileH + 31) / 32 * 32);
+                    victim->texture =
+                        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, victim->texW, victim->texH);
                     if (!victim->texture) continue;
                 }
                 tile = victim;
-                *tile = Tile{sprite, W, H, row, col, tile->texture, tileFrame_};
+                *tile = Tile{sprite, W, H, row, col, tile->texture, tile->texW, tile->texH, tileFrame_};
                 // The raster pixels under this tile, with a pixel of margin so the
                 // filter sees the neighbours; placed exactly where they belong.
                 const double u0 = col * kTile * sx, u1 = (col * kTile + tileW) * sx;

@@ -130,7 +130,7 @@ private:
     // text's measurements, so that each frame it is only fitted again by
     // arithmetic, and a picture per size it comes to, each cut to the
     // rectangle when it is drawn.
-    static constexpr int TEXTS_PER_LABEL = 16;
+    static constexpr int TEXTS_PER_LABEL = 6;
     struct LabelTexts {
         unsigned revision = 0;  // of the label when `content` was taken
         uint64_t content = 0;   // see ContentKey
@@ -245,6 +245,7 @@ private:
         Sprite sprite = nullptr;
         int w = 0, h = 0, row = 0, col = 0;  // the draw size it was made for, and its place
         SDL_Texture* texture = nullptr;
+        int texW = 0, texH = 0;  // the texture's size: kTile, or less at a picture's edge
         uint64_t lastUsed = 0;
         uint64_t drawnAt = 0;  // the frame (frames_) it was last copied in
     };
