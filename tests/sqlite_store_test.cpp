@@ -113,7 +113,7 @@ TEST(SqliteStore, ReopenKeepsIntegersTextsAndTypes) {
               "bestscore:integer|giftdate:text|high:integer|low:integer|name:text|turned:text");
 }
 
-TEST(SqliteStore, AFrameIsCommittedByEndFrame) {
+TEST(SqliteStore, AFrameIsCommittedWholeOnceItEnds) {
     TempDir dir("store");
     const std::string path = dir / "store.db";
     auto store = OpenClean(path);
@@ -122,7 +122,8 @@ TEST(SqliteStore, AFrameIsCommittedByEndFrame) {
     // Another connection sees nothing of the open frame...
     EXPECT_EQ(Query(path, "SELECT count(*) FROM entries"), "0");
     store->EndFrame();
-    // ...and all of it once the frame ends.
+    // ...and all of it once the writer has committed the frame it was handed.
+    store->WaitUntilWritten();
     EXPECT_EQ(Query(path, "SELECT value FROM entries ORDER BY key"), "10|2024/01/02");
 
     store->SetInt("coins", 11);
@@ -131,11 +132,20 @@ TEST(SqliteStore, AFrameIsCommittedByEndFrame) {
     EXPECT_EQ(fs::file_size(path + "-wal"), 0u) << "Flush checkpoints the log into the file";
 }
 
-TEST(SqliteStore, KilledMidFrameLosesNothingCommitted) {
+// The child plays frames as fast as it can, so the writer falls behind and
+// commits several frames at once; now and then it waits for the writer. A
+// kill at any moment loses only frames handed over and not yet written.
+TEST(SqliteStore, KilledAnywhereKeepsEveryWrittenFrameWhole) {
     TempDir dir("store");
     const std::string path = dir / "store.db";
     int report[2];
     ASSERT_EQ(pipe(report), 0);
+    // What the child says after each frame: the frame, and whether the writer
+    // had committed it.
+    struct Said {
+        int32_t frame;
+        int32_t written;
+    };
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -149,28 +159,35 @@ TEST(SqliteStore, KilledMidFrameLosesNothingCommitted) {
             store->SetString("label", kSlovak + " " + std::to_string(frame));
             store->SetInt("slot" + std::to_string(frame % 8), frame);
             store->EndFrame();
-            if (write(report[1], &frame, sizeof frame) != sizeof frame) _exit(3);
+            const bool wait = frame % 4 == 0;
+            if (wait) store->WaitUntilWritten();
+            const Said said{frame, wait ? 1 : 0};
+            if (write(report[1], &said, sizeof said) != sizeof said) _exit(3);
         }
     }
 
     close(report[1]);
-    int32_t lastCommitted = 0;
-    int32_t frame = 0;
-    while (lastCommitted < 300 && read(report[0], &frame, sizeof frame) == sizeof frame) lastCommitted = frame;
+    int32_t handedOver = 0, written = 0;
+    Said said{};
+    auto take = [&] {
+        handedOver = said.frame;
+        if (said.written != 0) written = said.frame;
+    };
+    while (handedOver < 300 && read(report[0], &said, sizeof said) == sizeof said) take();
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    while (read(report[0], &frame, sizeof frame) == sizeof frame) lastCommitted = frame;
+    while (read(report[0], &said, sizeof said) == sizeof said) take();
     close(report[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended early, status " << status;
-    ASSERT_GE(lastCommitted, 300);
+    ASSERT_GE(handedOver, 300);
 
     EXPECT_EQ(Query(path, "PRAGMA integrity_check"), "ok");
     auto store = OpenClean(path);
     const int32_t counter = store->GetInt("counter");
-    // The kill may land after a commit that was not reported yet.
-    EXPECT_GE(counter, lastCommitted);
-    EXPECT_LE(counter, lastCommitted + 1);
+    EXPECT_GE(counter, written) << "a frame the writer had committed was lost";
+    // The kill may land after a hand-over that was not reported yet.
+    EXPECT_LE(counter, handedOver + 1);
     // Every frame is whole: its three writes are all there.
     EXPECT_EQ(store->GetString("label"), kSlovak + " " + std::to_string(counter));
     EXPECT_EQ(store->GetInt("slot" + std::to_string(counter % 8)), counter);

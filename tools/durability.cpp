@@ -3,7 +3,7 @@
 // restarts), again and again. After every kill the store file must pass
 // SQLite's integrity check, must still be where it was (never moved aside),
 // and no counter in it may be lower than the last dump the bot took after a
-// frame had ended. Prints the counts; exits 1 on any failure.
+// frame had ended and been committed. Prints the counts; exits 1 on any failure.
 //
 //   durability [--kills N] [--seed N] [--max-ms N]   kills N times, each 0 to N ms after start
 //   durability --play DIR                           one game on DIR, no kills
@@ -109,6 +109,10 @@ int Play(const std::string& dataDir, const std::string& dumpPath, uint64_t seed,
             app.OnApplicationPause(false);
         }
         app.RunFrame(1.0f / 60.0f, false);
+        // The store commits a frame on its writer thread just after the frame
+        // ends; the dump shows what it has committed, so a kill may lose only
+        // frames not in a dump yet.
+        if (auto* sqlite = dynamic_cast<SqliteStore*>(&app.Store())) sqlite->WaitUntilWritten();
         WriteDump(app.Store(), dumpPath);
     }
     app.OnApplicationQuit();

@@ -8,8 +8,9 @@ namespace tornelo {
 
 // The persistent key/value store: 32-bit integers and texts under text keys.
 // Reads of a missing key (or of a key holding the other type) give 0 or the
-// empty text. Values written during a frame are committed at the latest by
-// EndFrame(); Flush() commits at once.
+// empty text. Values written during a frame are committed together once the
+// frame ends (EndFrame()); Flush() commits at once and returns when they are
+// durable.
 class IKeyValueStore {
 public:
     virtual ~IKeyValueStore() = default;
@@ -22,8 +23,8 @@ public:
 
     // Commits everything written so far and makes it durable.
     virtual void Flush() = 0;
-    // Called by the frame loop once at the end of every frame: commits what the
-    // frame wrote (one transaction per frame at most).
+    // Called by the frame loop once at the end of every frame: what the frame
+    // wrote goes to be committed as one whole, without waiting for the disk.
     virtual void EndFrame() = 0;
 
     // Every stored entry in key order, for the QA dump. Exactly one of

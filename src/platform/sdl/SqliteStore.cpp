@@ -135,13 +135,20 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
     warning.clear();
     Settings settings;
     settings.report = [&warning](const std::string& line) { warning += (warning.empty() ? "" : "; ") + line; };
-    std::unique_ptr<SqliteStore> store = Open(path, settings);
+    std::unique_ptr<SqliteStore> store = OpenWithoutWriter(path, settings);
     // `warning` is the caller's only for the opening: later lines go to stderr.
     store->settings_.report = [](const std::string& line) { std::fprintf(stderr, "tornelo: %s\n", line.c_str()); };
+    store->StartWriter();
     return store;
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Settings settings) {
+    std::unique_ptr<SqliteStore> store = OpenWithoutWriter(path, std::move(settings));
+    store->StartWriter();
+    return store;
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::OpenWithoutWriter(const std::string& path, Settings settings) {
     std::unique_ptr<SqliteStore> store(new SqliteStore());
     store->path_ = path;
     store->settings_ = std::move(settings);
@@ -462,8 +469,47 @@ void SqliteStore::Close() {
 
 SqliteStore::~SqliteStore() {
     Flush();
+    StopWriter();
     Close();
 }
+
+// ---- Batches of changes -------------------------------------------------------
+
+void SqliteStore::Changes::Reserve(std::size_t entries) {
+    // Room for the game's keys and texts (a date, a player's name), so that
+    // no frame of play is the first to need more.
+    constexpr std::size_t kKeyRoom = 32, kTextRoom = 64;
+    while (slots.size() < entries) {
+        slots.emplace_back();
+        slots.back().key.reserve(kKeyRoom);
+        slots.back().text.reserve(kTextRoom);
+    }
+}
+
+void SqliteStore::Changes::Put(std::string_view key, bool isText, int32_t number, std::string_view text) {
+    // A frame writes a handful of keys: a look through them is quicker than any index.
+    Change* slot = nullptr;
+    for (std::size_t i = 0; i < size && slot == nullptr; ++i) {
+        if (slots[i].key == key) slot = &slots[i];
+    }
+    if (slot == nullptr) {
+        if (size == slots.size()) slots.emplace_back();
+        slot = &slots[size++];
+        slot->key.assign(key);
+    }
+    slot->isText = isText;
+    slot->number = number;
+    slot->text.assign(isText ? text : std::string_view());
+}
+
+void SqliteStore::Changes::Add(const Changes& later) {
+    for (std::size_t i = 0; i < later.size; ++i) {
+        const Change& c = later.slots[i];
+        Put(c.key, c.isText, c.number, c.text);
+    }
+}
+
+// ---- The frame's side ---------------------------------------------------------
 
 bool SqliteStore::HasKey(std::string_view key) const { return mirror_.HasKey(key); }
 
@@ -473,14 +519,156 @@ const std::string& SqliteStore::GetString(std::string_view key) const { return m
 
 void SqliteStore::SetInt(std::string_view key, int32_t value) {
     // Writing the value a key already holds changes nothing and costs nothing.
-    if (mirror_.Put(key, value)) WriteRow(key, *mirror_.Find(key));
+    if (mirror_.Put(key, value)) Note(key);
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
-    if (mirror_.Put(key, value)) WriteRow(key, *mirror_.Find(key));
+    if (mirror_.Put(key, value)) Note(key);
+}
+
+void SqliteStore::Note(std::string_view key) {
+    if (!hasWriter_) return;  // values in memory only
+    const InMemoryStore::Value& value = *mirror_.Find(key);
+    frame_.Put(key, value.isText, value.number, value.text);
 }
 
 void SqliteStore::ForEach(const std::function<void(const Entry&)>& visit) const { mirror_.ForEach(visit); }
+
+void SqliteStore::StartWriter() {
+    if (!retry_) return;  // nothing will ever be written
+    hasWriter_ = true;
+    saved_ = mirror_;
+    constexpr std::size_t kEntries = 32;
+    for (Changes* c : {&frame_, &pending_, &writing_}) c->Reserve(kEntries);
+    Publish();
+    try {
+        writer_ = std::thread([this] { WriterLoop(); });
+    } catch (const std::system_error&) {
+        inline_ = true;
+    }
+}
+
+void SqliteStore::StopWriter() {
+    if (!writer_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
+}
+
+void SqliteStore::HandOver(bool retry, bool flush) {
+    if (inline_) {
+        // No writer thread: the same work, here and now.
+        Work(frame_, retry, flush);
+        frame_.Clear();
+        Publish();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!frame_.Empty()) {
+            // The writer took the last batch already (the usual case): the
+            // buffers change places. Else this frame joins the waiting ones.
+            if (pending_.Empty()) {
+                std::swap(frame_, pending_);
+            } else {
+                pending_.Add(frame_);
+            }
+        }
+        retryWanted_ = retryWanted_ || retry;
+        flushWanted_ = flushWanted_ || flush;
+    }
+    frame_.Clear();
+    wake_.notify_one();
+}
+
+void SqliteStore::WaitUntilWritten() const {
+    if (!writer_.joinable()) return;
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return !working_ && pending_.Empty() && !retryWanted_ && !flushWanted_; });
+}
+
+bool SqliteStore::IsPersistent() const {
+    WaitUntilWritten();
+    return persistent_.load();
+}
+
+bool SqliteStore::IsWaitingForFile() const {
+    WaitUntilWritten();
+    return waiting_.load();
+}
+
+void SqliteStore::EndFrame() {
+    if (!hasWriter_) return;
+    bool retry = false;
+    if (!waiting_.load(std::memory_order_relaxed)) {
+        framesSinceRetry_ = 0;
+    } else if (++framesSinceRetry_ >= settings_.retryFrames) {
+        framesSinceRetry_ = 0;
+        retry = true;
+    }
+    if (frame_.Empty() && !retry) return;
+    HandOver(retry, false);
+}
+
+void SqliteStore::Flush() {
+    if (!hasWriter_) return;
+    framesSinceRetry_ = 0;
+    HandOver(false, true);
+    WaitUntilWritten();
+}
+
+// ---- The writer's side --------------------------------------------------------
+
+void SqliteStore::WriterLoop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !pending_.Empty() || retryWanted_ || flushWanted_; });
+        if (pending_.Empty() && !retryWanted_ && !flushWanted_) return;  // stopped, nothing left
+        std::swap(pending_, writing_);
+        const bool retry = retryWanted_, flush = flushWanted_;
+        retryWanted_ = flushWanted_ = false;
+        working_ = true;
+        lock.unlock();
+
+        Work(writing_, retry, flush);
+        writing_.Clear();
+
+        lock.lock();
+        Publish();
+        working_ = false;
+        done_.notify_all();
+    }
+}
+
+void SqliteStore::Publish() {
+    persistent_.store(db_ != nullptr && !fileBehind_);
+    waiting_.store(retry_ && (db_ == nullptr || fileBehind_));
+}
+
+void SqliteStore::Work(const Changes& changes, bool retry, bool flush) {
+    for (std::size_t i = 0; i < changes.size; ++i) {
+        const Change& c = changes.slots[i];
+        if (c.isText) {
+            saved_.Put(c.key, std::string_view(c.text));
+        } else {
+            saved_.Put(c.key, c.number);
+        }
+    }
+    if (db_ != nullptr && !fileBehind_) {
+        if (!WriteChanges(changes)) return;
+    } else {
+        // Every write waits for the next try, which writes every entry.
+        if (!retry && !flush) return;
+        Retry();
+        if (db_ == nullptr || fileBehind_) return;
+    }
+    // Copies the log into the file and syncs it, so the values also survive a
+    // power cut.
+    if (flush) Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+}
 
 int SqliteStore::Step(sqlite3_stmt* statement) {
     int rc = sqlite3_step(statement);
@@ -510,7 +698,6 @@ void SqliteStore::RollBack() {
 void SqliteStore::WriteFailed(int code, std::string_view what) {
     RollBack();
     fileBehind_ = true;
-    framesSinceRetry_ = 0;
     if (failureReported_) return;
     failureReported_ = true;
     const char* message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
@@ -518,17 +705,20 @@ void SqliteStore::WriteFailed(int code, std::string_view what) {
            "); keeping values in memory and trying again to write them.");
 }
 
-void SqliteStore::WriteRow(std::string_view key, const InMemoryStore::Value& value) {
-    if (db_ == nullptr || fileBehind_) return;  // the next write that works writes every entry
-    if (!inTransaction_) {
-        const int rc = Step(begin_);
-        if (rc != SQLITE_DONE) {
-            WriteFailed(rc, "begin");
-            return;
-        }
-        inTransaction_ = true;
+bool SqliteStore::WriteChanges(const Changes& changes) {
+    if (changes.Empty()) return true;
+    const int rc = Step(begin_);
+    if (rc != SQLITE_DONE) {
+        WriteFailed(rc, "begin");
+        return false;
     }
-    Upsert(key, value.isText, value.number, value.text);
+    inTransaction_ = true;
+    // Upsert() reports its own failure and rolls the batch back.
+    for (std::size_t i = 0; i < changes.size; ++i) {
+        const Change& c = changes.slots[i];
+        if (!Upsert(c.key, c.isText, c.number, c.text)) return false;
+    }
+    return Commit();
 }
 
 bool SqliteStore::Commit() {
@@ -553,7 +743,7 @@ bool SqliteStore::RewriteAll() {
     inTransaction_ = true;
     // Upsert() reports its own failure and sets fileBehind_, which stops the rest.
     bool ok = true;
-    mirror_.ForEach([&](const Entry& entry) { ok = ok && Upsert(entry.key, entry.isText, entry.number, entry.text); });
+    saved_.ForEach([&](const Entry& entry) { ok = ok && Upsert(entry.key, entry.isText, entry.number, entry.text); });
     if (!ok) return false;
     inTransaction_ = false;
     rc = Step(commit_);
@@ -571,7 +761,6 @@ bool SqliteStore::RewriteAll() {
 }
 
 void SqliteStore::Retry() {
-    framesSinceRetry_ = 0;
     if (db_ == nullptr) {
         std::error_code ec;
         const fs::path parent = fs::path(path_).parent_path();
@@ -592,28 +781,6 @@ void SqliteStore::Checkpoint(int mode) {
     // A checkpoint that fails (a full disk) leaves the log as it is: the
     // values are still in it, and the next checkpoint tries again.
     sqlite3_wal_checkpoint_v2(db_, nullptr, mode, nullptr, nullptr);
-}
-
-void SqliteStore::EndFrame() {
-    if (!retry_) return;
-    if (db_ != nullptr && !fileBehind_) {
-        Commit();
-        return;
-    }
-    if (++framesSinceRetry_ >= settings_.retryFrames) Retry();
-}
-
-void SqliteStore::Flush() {
-    if (!retry_) return;
-    if (db_ != nullptr && !fileBehind_) {
-        if (!Commit()) return;
-    } else {
-        Retry();
-        if (db_ == nullptr || fileBehind_) return;
-    }
-    // Copies the log into the file and syncs it, so the values also survive a
-    // power cut.
-    Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
 }
 
 SqliteStore::Inspection SqliteStore::Inspect(const std::string& path) {
