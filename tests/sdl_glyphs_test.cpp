@@ -35,6 +35,18 @@ protected:
         if (current != px && TTF_SetFontSize(f, px) == 0) current = px;
         return f;
     }
+    // The word as `glyphs` draws it (w x h, as it measured it) against
+    // SDL_ttf's picture of it in the same colour, byte for byte.
+    void ExpectSame(SdlGlyphs& glyphs, const char* word, int px, bool bold, SDL_Color colour, int w, int h) {
+        int tw = 0, th = 0;
+        const std::vector<uint32_t> theirs = Theirs(word, px, bold, colour, tw, th);
+        ASSERT_EQ(w, tw) << word << " at " << px;
+        ASSERT_EQ(h, th) << word << " at " << px;
+        std::vector<uint32_t> mine(static_cast<size_t>(w) * h, 0xDEADBEEF);
+        const uint32_t rgb = (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b;
+        ASSERT_TRUE(glyphs.Draw(word, px, bold, rgb, mine.data(), w * 4));
+        EXPECT_EQ(mine, theirs) << word << " at " << px << (bold ? " bold" : "");
+    }
     // SDL_ttf's picture of the word in `colour`, its w x h pixels row after row.
     std::vector<uint32_t> Theirs(const std::string& word, int px, bool bold, SDL_Color colour, int& w, int& h) {
         SDL_Surface* s = TTF_RenderUTF8_Blended(FaceAt(this, px, bold), word.c_str(), colour);
@@ -56,7 +68,7 @@ TEST_F(GlyphsTest, WordsSeenTwiceAreDrawnAsSdlTtfDrawsThem) {
     const int sizes[] = {11, 38, 48, 60, 67, 84, 126};
     const SDL_Color colour{230, 180, 20, 255};
     SdlGlyphs glyphs(&GlyphsTest::FaceAt, this);
-    int learnt = 0, compared = 0;
+    int learnt = 0;
     for (const bool bold : {false, true})
         for (const int px : sizes)
             for (const char* word : words) {
@@ -70,24 +82,16 @@ TEST_F(GlyphsTest, WordsSeenTwiceAreDrawnAsSdlTtfDrawsThem) {
                 EXPECT_TRUE(glyphs.Measure(word, px, bold, again, h));
                 EXPECT_EQ(again, w);
                 ++learnt;
-                int tw = 0, th = 0;
-                const std::vector<uint32_t> theirs = Theirs(word, px, bold, colour, tw, th);
-                ASSERT_EQ(w, tw) << word << " at " << px;
-                ASSERT_EQ(h, th) << word << " at " << px;
-                std::vector<uint32_t> mine(static_cast<size_t>(w) * h, 0xDEADBEEF);
-                ASSERT_TRUE(glyphs.Draw(word, px, bold, 0xE6B414, mine.data(), w * 4));
-                EXPECT_EQ(mine, theirs) << word << " at " << px << (bold ? " bold" : "");
-                ++compared;
+                ExpectSame(glyphs, word, px, bold, colour, w, h);
             }
     // Nearly every word is learnt; the few refused are drawn by SDL_ttf.
     EXPECT_GE(learnt, 200) << glyphs.RefusedWords() << " refused";
-    EXPECT_EQ(compared, learnt);
     EXPECT_EQ(glyphs.LearntWords(), learnt);
 }
 
 TEST_F(GlyphsTest, NumbersOfAnyLengthFromEachSizesFigures) {
     SdlGlyphs glyphs(&GlyphsTest::FaceAt, this);
-    const SDL_Color colour{255, 255, 255, 255};
+    const SDL_Color colour{255, 255, 255, 255};  // as in a score
     const char* numbers[] = {"0", "7", "10", "87", "969", "1004", "11111", "2147483647", "90817263544536271809",
                              "+1", "+8", "+36", "+1000"};
     for (const bool bold : {false, true})
@@ -96,13 +100,7 @@ TEST_F(GlyphsTest, NumbersOfAnyLengthFromEachSizesFigures) {
             EXPECT_FALSE(glyphs.Prepare("12", px, bold, false, w, h));  // the size's first number: SDL_ttf's
             for (const char* n : numbers) {
                 ASSERT_TRUE(glyphs.Prepare(n, px, bold, false, w, h)) << n << " at " << px;
-                int tw = 0, th = 0;
-                const std::vector<uint32_t> theirs = Theirs(n, px, bold, colour, tw, th);
-                ASSERT_EQ(w, tw) << n << " at " << px;
-                ASSERT_EQ(h, th) << n << " at " << px;
-                std::vector<uint32_t> mine(static_cast<size_t>(w) * h, 0);
-                ASSERT_TRUE(glyphs.Draw(n, px, bold, 0xFFFFFF, mine.data(), w * 4));
-                EXPECT_EQ(mine, theirs) << n << " at " << px << (bold ? " bold" : "");
+                ExpectSame(glyphs, n, px, bold, colour, w, h);
             }
         }
 }
