@@ -11,20 +11,21 @@ namespace tornelo {
 
 // Words measured and drawn with SDL_ttf's own pixels, but from letters kept
 // at each size, so that a text that changes in play (a score, the praise of
-// a drop popping in at a new size each frame) needs no shaping, no glyph
-// loading and no picture of SDL_ttf's: no allocation at all.
+// a drop popping in at a new size each frame), once its words are learnt,
+// needs no shaping, no glyph loading and no picture of SDL_ttf's: no
+// allocation at all.
 //
 // A word drawn a second time at a size (or at once, in a text that keeps
-// changing) is learnt: its letters are drawn one
-// by one with SDL_ttf and found in SDL_ttf's picture of the whole word, and
-// it is kept only if drawing the letters there gives that picture byte for
-// byte. Numbers (with a plus before them or not) are learnt once per size
-// instead: every figure of this face has the same advance, so a number is
-// laid out by SDL_ttf's arithmetic from that advance, which is kept only if
-// the figures laid out so match SDL_ttf's pictures of strings holding every
-// pair of figures (and the plus before each figure). Anything else (a letter
-// the face lacks, a word whose letters change shape together, bad UTF-8) is
-// left to SDL_ttf, which draws it as before.
+// changing) is learnt: its letters are drawn one by one with SDL_ttf and
+// found in SDL_ttf's picture of the whole word, and it is kept only if
+// drawing the letters there gives that picture byte for byte. Numbers (with a
+// plus before them or not) are learnt once per size instead: every figure of
+// this face has the same advance, so a number is laid out by SDL_ttf's
+// arithmetic from that advance, which is kept only if the figures laid out
+// so match SDL_ttf's pictures of strings holding every pair of figures (and
+// the plus before each figure). Anything else (a letter the face lacks, a
+// word whose letters change shape together, bad UTF-8) is left to SDL_ttf,
+// which draws it as before.
 class SdlGlyphs {
 public:
     // The face at `px` pixels, set to that size (the renderer's faces).

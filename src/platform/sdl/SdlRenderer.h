@@ -129,7 +129,8 @@ private:
     // A label whose rectangle animates (a praise text popping in) keeps its
     // text's measurements, so that each frame it is only fitted again by
     // arithmetic, and a picture per size it comes to, each cut to the
-    // rectangle when it is drawn.
+    // rectangle when it is drawn. Six: a praise pops through six sizes, and
+    // a picture made again from kept letters costs little.
     static constexpr int TEXTS_PER_LABEL = 6;
     struct LabelTexts {
         unsigned revision = 0;  // of the label when `content` was taken
