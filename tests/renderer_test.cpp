@@ -1290,3 +1290,55 @@ TEST(RendererLetters, ChangingTextsAreDrawnAsSdlTtfDrawsThem) {
 
 }  // namespace
 }  // namespace tornelo
+
+namespace tornelo {
+namespace {
+
+// A praise whose words are known ahead learns them all while its first word
+// pops in: the others then pop in from kept letters at once, with the same
+// pixels as SDL_ttf's.
+TEST(RendererLetters, ExpectedTextsAreLearntAsTheFirstPopsIn) {
+    static constexpr std::string_view kWords[] = {"PERFECT!", "VERY GOOD!", "ÚŽASNÉ!", "WONDERFUL!"};
+    StdRandom random{1};
+    Box2dPhysics physics;
+    Scene scene{random, physics};
+    SceneObject* box = scene.CreateUi("praise");
+    box->rect.size = {380, 120};
+    Label& praise = scene.AddLabel(box);
+    praise.bold = true;
+    praise.outline = {0, 0, 0, 1};
+    praise.outlineWidth = 4;
+    praise.expectedTexts = kWords;
+    EngineConfig config;
+    config.headless = true;
+    config.width = kW;
+    config.height = kH;
+    config.fontDir = TORNELO_FONT_DIR;
+    SdlEngine kept, theirs;
+    std::string error;
+    ASSERT_TRUE(kept.Init(config, error)) << error;
+    ASSERT_TRUE(theirs.Init(config, error)) << error;
+    theirs.Renderer().KeepLetters(false);
+    for (SdlEngine* e : {&kept, &theirs}) e->Render(scene);  // the first frame, before any praise
+    std::size_t learnt = 0;
+    int differing = 0;
+    for (int frame = 0; frame < 48; ++frame) {
+        praise.SetText(std::string("<b>") + std::string(kWords[frame / 12]) + "</b>");
+        praise.fontSize = 30 + 8 * (frame % 12);  // the last sizes shrink the longer words to fit
+        std::vector<uint32_t> a(kW * kH), b(kW * kH);
+        for (SdlEngine* e : {&kept, &theirs}) {
+            e->Render(scene);
+            e->Renderer().CountFrame();
+        }
+        ASSERT_TRUE(kept.ReadPixels(a.data(), kW * 4));
+        ASSERT_TRUE(theirs.ReadPixels(b.data(), kW * 4));
+        differing += a != b;
+        if (frame == 11) learnt = kept.Renderer().Memory().letters;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(learnt, 0u);
+    EXPECT_EQ(kept.Renderer().Memory().letters, learnt);  // nothing more to learn for the other words
+}
+
+}  // namespace
+}  // namespace tornelo

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ public:
     // text readable over any sky or picture. Width 0: none.
     Color outline{0, 0, 0, 0};
     float outlineWidth = 0.0f;
+    // Other texts the label may come to show (a praise's words), in storage
+    // that outlives it: a renderer may lay them out ahead at the sizes the
+    // label is drawn at, so that none costs it work when first shown.
+    std::span<const std::string_view> expectedTexts;
 
 private:
     SceneObject& owner_;

@@ -209,6 +209,8 @@ void UIController::WriteLanguageLabels() {
     if (!resolved_) Start();
     for (size_t i = 0; i < languageLabels_.size(); ++i)
         SetText(languageLabels_[i], PickText(language, ScreenTexts::languageLabels[i].text));
+    // The praise's words, laid out ahead as the praise first pops in.
+    if (egoText) egoText->expectedTexts = language == 0 ? ScreenTexts::egoTextsENG : ScreenTexts::egoTextsSK;
     const auto& names = language == 0 ? ScreenTexts::quizmenuBuildNamesENG : ScreenTexts::quizmenuBuildNamesSK;
     for (size_t i = 0; i < quizmenuBuildsText.size() && i < names.size(); ++i) SetText(quizmenuBuildsText[i], names[i]);
 }

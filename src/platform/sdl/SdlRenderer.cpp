@@ -1319,6 +1319,30 @@ void SplitWords(std::string_view text, bool allBold, std::vector<Word>& out) {
     }
 }
 
+// Places the words (their widths in `widths`, a space `space` wide) in lines
+// at most `pixelW` wide, breaking where a word would not fit when `wrap`;
+// true when some line is still wider.
+bool BreakLines(const std::vector<Word>& words, const int* widths, int space, int pixelW, bool wrap,
+                std::vector<SdlRenderer::LayoutPlaced>& placed, std::vector<int>& lineWidths) {
+    placed.clear();
+    lineWidths.assign(1, 0);
+    bool overflow = false;
+    for (size_t w = 0; w < words.size(); ++w) {
+        const int ww = widths[w];
+        int& lw = lineWidths.back();
+        const int gap = words[w].glued ? 0 : space;
+        const bool needBreak =
+            words[w].lineBreakBefore || (wrap && !words[w].glued && lw > 0 && lw + gap + ww > pixelW);
+        if (needBreak && !(lw == 0 && !words[w].lineBreakBefore)) lineWidths.push_back(0);
+        int& cur = lineWidths.back();
+        const int x = cur == 0 ? 0 : cur + gap;
+        placed.push_back({w, x, static_cast<int>(lineWidths.size()) - 1});
+        cur = x + ww;
+        if (cur > pixelW) overflow = true;
+    }
+    return overflow;
+}
+
 }  // namespace
 
 int SdlRenderer::FittedFontPx(const Label& label) const {
@@ -1389,6 +1413,44 @@ uint64_t SdlRenderer::MeasureKey(const Label& label) {
     return (h ^ (label.bold ? 1u : 2u)) * 1099511628211ull;
 }
 
+// The other texts a changing label may come to show, laid out now at the
+// size and in the rectangle it is drawn in, so their words are learnt before
+// they are first shown (each such size once).
+void SdlRenderer::LearnExpected(const Label& label, LabelTexts& texts, int wantPx, int pixelW, int pixelH) {
+    if (label.expectedTexts.empty()) return;
+    uint64_t key = 1469598103934665603ull;
+    for (const uint64_t v : {static_cast<uint64_t>(wantPx), static_cast<uint64_t>(pixelW),
+                             static_cast<uint64_t>(pixelH), reinterpret_cast<uint64_t>(label.expectedTexts.data())})
+        key = (key ^ v) * 1099511628211ull;
+    for (const uint64_t done : texts.expectedDone)
+        if (done == key) return;
+    texts.expectedDone[texts.expectedNext] = key;
+    texts.expectedNext = (texts.expectedNext + 1) % static_cast<int>(std::size(texts.expectedDone));
+    for (const std::string_view text : label.expectedTexts) {
+        expectWords_.clear();
+        SplitWords(text, label.bold, expectWords_);
+        const size_t n = expectWords_.size();
+        if (expectWidths_.size() < n) expectWidths_.resize(n);
+        int px = wantPx;
+        for (int attempt = 0;; ++attempt) {
+            SdlGlyphs::SizeMetrics regular;
+            if (!glyphs_.Metrics(px, false, regular)) return;
+            for (size_t w = 0; w < n; ++w) {
+                piece_.assign(expectWords_[w].text);
+                int h = 0;
+                if (glyphs_.Prepare(piece_, px, expectWords_[w].bold, true, expectWidths_[w], h)) continue;
+                TTF_Font* face = Font(px, expectWords_[w].bold);
+                if (!face || TTF_SizeUTF8(face, piece_.c_str(), &expectWidths_[w], &h) != 0) return;
+            }
+            const bool overflow =
+                BreakLines(expectWords_, expectWidths_.data(), regular.space, pixelW, label.wrap, expectPlaced_, expectLines_);
+            const int total = static_cast<int>(expectLines_.size()) * regular.lineSkip;
+            if ((!overflow && total <= pixelH) || px <= 8 || attempt + 1 == kFitAttempts) break;
+            px = std::max(8, static_cast<int>(px * 0.9f));
+        }
+    }
+}
+
 void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha) {
     if (label.Text().empty() || rect.w < 1 || rect.h < 1) return;
     const int pixelW = static_cast<int>(rect.w), pixelH = static_cast<int>(rect.h);
@@ -1409,10 +1471,11 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
             texts.measureKey = MeasureKey(label);
         }
         texts.current = -1;
-        // A label that has made pictures before changes: its words are
-        // learnt at once (not before the first frame is drawn, which only
-        // draws).
-        const bool changing = drawnOnce_ && texts.made > 0, letters = keepLetters_;
+        // A label that has made pictures before, or that expects other
+        // texts, changes: its words are learnt at once (not before the first
+        // frame is drawn, which only draws).
+        const bool changing = drawnOnce_ && (texts.made > 0 || !label.expectedTexts.empty()),
+                   letters = keepLetters_;
         // Layout buffers are kept between labels: no allocation once they have grown.
         std::vector<Word>& words = words_;
         words.clear();
@@ -1455,22 +1518,7 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
                 }
                 size.px = px;
             }
-            placed.clear();
-            lineWidths.assign(1, 0);
-            bool overflow = false;
-            for (size_t w = 0; w < n; ++w) {
-                const int ww = widths[w];
-                int& lw = lineWidths.back();
-                const int gap = words[w].glued ? 0 : size.space;
-                const bool needBreak = words[w].lineBreakBefore ||
-                                       (label.wrap && !words[w].glued && lw > 0 && lw + gap + ww > pixelW);
-                if (needBreak && !(lw == 0 && !words[w].lineBreakBefore)) lineWidths.push_back(0);
-                int& cur = lineWidths.back();
-                const int x = cur == 0 ? 0 : cur + gap;
-                placed.push_back({w, x, static_cast<int>(lineWidths.size()) - 1});
-                cur = x + ww;
-                if (cur > pixelW) overflow = true;
-            }
+            const bool overflow = BreakLines(words, widths, size.space, pixelW, label.wrap, placed, lineWidths);
             const int total = static_cast<int>(lineWidths.size()) * size.lineHeight;
             if ((!overflow && total <= pixelH) || px <= 8 || attempt + 1 == kFitAttempts) break;
             px = std::max(8, static_cast<int>(px * 0.9f));
@@ -1517,6 +1565,7 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         if (texts.current < 0) {
             // A picture not kept: it takes the slot of the oldest one.
             texts.made = std::min(texts.made + 1, 2);
+            if (changing && letters) LearnExpected(label, texts, wantPx, pixelW, pixelH);
             const int slotIndex = texts.next;
             TextCache& slot = texts.entries[slotIndex];
             GiveBackLabelTexture(slot.texture);

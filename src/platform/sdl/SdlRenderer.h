@@ -139,6 +139,9 @@ private:
         int current = -1;
         int next = 0;           // the slot the next new picture takes
         int made = 0;           // pictures made for the label (counted to 2)
+        // The sizes and rectangles its expected texts were laid out for.
+        uint64_t expectedDone[8] = {};
+        int expectedNext = 0;
         TextCache entries[TEXTS_PER_LABEL];
         FitSize sizes[kFitAttempts];
         std::vector<int> widths;  // of every word at every size tried, size by size
@@ -303,7 +306,11 @@ private:
     const Scene* labelsScene_ = nullptr;
     size_t labelsKnown_ = 0;
     std::vector<DrawItem> items_;
-    std::vector<LayoutWord> words_;
+    void LearnExpected(const Label& label, LabelTexts& texts, int wantPx, int pixelW, int pixelH);
+    std::vector<LayoutWord> words_, expectWords_;
+    std::vector<int> expectWidths_;
+    std::vector<LayoutPlaced> expectPlaced_;
+    std::vector<int> expectLines_;
     std::vector<LayoutPlaced> placed_;
     std::vector<int> lineWidths_;
     std::string piece_;
