@@ -1222,44 +1222,54 @@ TEST_F(Renderer, OwnTilesDrawTheBytesSdlDraws) {
 namespace tornelo {
 namespace {
 
-// A text that keeps changing (a score counting up, a praise popping in at a
-// new size each frame, in several colours, fading, with its rim) is drawn
-// from kept letters with SDL_ttf's very pixels, frame after frame.
-TEST(RendererLetters, ChangingTextsAreDrawnAsSdlTtfDrawsThem) {
+// One scene drawn by two headless engines: one drawing words from kept
+// letters (the default), one leaving every word to SDL_ttf.
+class RendererLetters : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(kept.Init(HeadlessConfig(), error)) << error;
+        ASSERT_TRUE(theirs.Init(HeadlessConfig(), error)) << error;
+        theirs.Renderer().KeepLetters(false);
+    }
+    // Draws a frame with both; true when they show the same pixels.
+    bool SameFrame() {
+        std::vector<uint32_t> a(kW * kH), b(kW * kH);
+        for (SdlEngine* e : {&kept, &theirs}) {
+            e->Render(scene);
+            e->Renderer().CountFrame();
+        }
+        return kept.ReadPixels(a.data(), kW * 4) && theirs.ReadPixels(b.data(), kW * 4) && a == b;
+    }
+    Label& AddText(const char* name, float w, float h, float y) {
+        SceneObject* box = scene.CreateUi(name);
+        box->rect.size = {w, h};
+        box->rect.position = {0, y};
+        return scene.AddLabel(box);
+    }
     StdRandom random{1};
     Box2dPhysics physics;
     Scene scene{random, physics};
+    SdlEngine kept, theirs;
+};
+
+// A text that keeps changing (a score counting up, a praise popping in at a
+// new size each frame, in several colours, fading, with its rim) is drawn
+// from kept letters with SDL_ttf's very pixels, frame after frame.
+TEST_F(RendererLetters, ChangingTextsAreDrawnAsSdlTtfDrawsThem) {
     scene.MainCamera().background = {0.2f, 0.3f, 0.5f, 1};
-    SceneObject* scoreBox = scene.CreateUi("score");
-    scoreBox->rect.size = {360, 140};
-    scoreBox->rect.position = {0, 250};
-    Label& score = scene.AddLabel(scoreBox);
+    Label& score = AddText("score", 360, 140, 250);
     score.fontSize = 90;
     score.bold = true;
     score.outline = {0, 0, 0, 0.8f};
     score.outlineWidth = 5;
-    SceneObject* praiseBox = scene.CreateUi("praise");
-    praiseBox->rect.size = {380, 120};
-    Label& praise = scene.AddLabel(praiseBox);
+    Label& praise = AddText("praise", 380, 120, 0);
     praise.bold = true;
     praise.outline = {0.3f, 0.1f, 0, 1};
     praise.outlineWidth = 4;
-    SceneObject* lineBox = scene.CreateUi("line");
-    lineBox->rect.size = {380, 160};
-    lineBox->rect.position = {0, -250};
-    Label& line = scene.AddLabel(lineBox);
+    Label& line = AddText("line", 380, 160, -250);
     line.fontSize = 30;
     line.wrap = true;
-    EngineConfig config;
-    config.headless = true;
-    config.width = kW;
-    config.height = kH;
-    config.fontDir = TORNELO_FONT_DIR;
-    SdlEngine kept, theirs;
-    std::string error;
-    ASSERT_TRUE(kept.Init(config, error)) << error;
-    ASSERT_TRUE(theirs.Init(config, error)) << error;
-    theirs.Renderer().KeepLetters(false);
     const char* praises[] = {"<b>PERFECT!</b>", "<b>NICE!</b>", "<b>DOKONALÉ!</b>", "<b>VÝBORNE!</b>", "<b>+12</b>"};
     const Color colours[] = {{1, 0.8f, 0.1f, 1}, {0.4f, 1, 0.5f, 1}, {1, 1, 1, 1}};
     const char* lines[] = {"REACH THE DISTANCE 25m", "Postav vežu z 30 poschodí", "REACH THE DISTANCE 25m"};
@@ -1273,14 +1283,7 @@ TEST(RendererLetters, ChangingTextsAreDrawnAsSdlTtfDrawsThem) {
         praise.SetColour(c);
         praise.fontSize = 30 + 6 * std::min(pop, 8);
         line.SetText(lines[frame / 60]);
-        std::vector<uint32_t> a(kW * kH), b(kW * kH);
-        kept.Render(scene);
-        kept.Renderer().CountFrame();
-        theirs.Render(scene);
-        theirs.Renderer().CountFrame();
-        ASSERT_TRUE(kept.ReadPixels(a.data(), kW * 4));
-        ASSERT_TRUE(theirs.ReadPixels(b.data(), kW * 4));
-        differing += a != b;
+        differing += !SameFrame();
     }
     EXPECT_EQ(differing, 0);
     // Most words were drawn from kept letters.
@@ -1288,51 +1291,23 @@ TEST(RendererLetters, ChangingTextsAreDrawnAsSdlTtfDrawsThem) {
     EXPECT_EQ(theirs.Renderer().Memory().letters, 0u);
 }
 
-}  // namespace
-}  // namespace tornelo
-
-namespace tornelo {
-namespace {
-
 // A praise whose words are known ahead learns them all while its first word
 // pops in: the others then pop in from kept letters at once, with the same
 // pixels as SDL_ttf's.
-TEST(RendererLetters, ExpectedTextsAreLearntAsTheFirstPopsIn) {
+TEST_F(RendererLetters, ExpectedTextsAreLearntAsTheFirstPopsIn) {
     static constexpr std::string_view kWords[] = {"PERFECT!", "VERY GOOD!", "ÚŽASNÉ!", "WONDERFUL!"};
-    StdRandom random{1};
-    Box2dPhysics physics;
-    Scene scene{random, physics};
-    SceneObject* box = scene.CreateUi("praise");
-    box->rect.size = {380, 120};
-    Label& praise = scene.AddLabel(box);
+    Label& praise = AddText("praise", 380, 120, 0);
     praise.bold = true;
     praise.outline = {0, 0, 0, 1};
     praise.outlineWidth = 4;
     praise.expectedTexts = kWords;
-    EngineConfig config;
-    config.headless = true;
-    config.width = kW;
-    config.height = kH;
-    config.fontDir = TORNELO_FONT_DIR;
-    SdlEngine kept, theirs;
-    std::string error;
-    ASSERT_TRUE(kept.Init(config, error)) << error;
-    ASSERT_TRUE(theirs.Init(config, error)) << error;
-    theirs.Renderer().KeepLetters(false);
-    for (SdlEngine* e : {&kept, &theirs}) e->Render(scene);  // the first frame, before any praise
+    SameFrame();  // the first frame, before any praise
     std::size_t learnt = 0;
     int differing = 0;
     for (int frame = 0; frame < 48; ++frame) {
         praise.SetText(std::string("<b>") + std::string(kWords[frame / 12]) + "</b>");
         praise.fontSize = 30 + 8 * (frame % 12);  // the last sizes shrink the longer words to fit
-        std::vector<uint32_t> a(kW * kH), b(kW * kH);
-        for (SdlEngine* e : {&kept, &theirs}) {
-            e->Render(scene);
-            e->Renderer().CountFrame();
-        }
-        ASSERT_TRUE(kept.ReadPixels(a.data(), kW * 4));
-        ASSERT_TRUE(theirs.ReadPixels(b.data(), kW * 4));
-        differing += a != b;
+        differing += !SameFrame();
         if (frame == 11) learnt = kept.Renderer().Memory().letters;
     }
     EXPECT_EQ(differing, 0);
