@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "screens/UIController.h"
 #include "screens/texts/QuizTexts.h"
+#include "HeadlessConfig.h"
 
 namespace tornelo::testing {
 namespace {
@@ -41,11 +42,7 @@ TEST(QuizScreens, EveryStatementAndEndFitsTheCardUnshrunk) {
         TestWorld world;
         ASSERT_TRUE(world.Start()) << world.startError;
         SdlEngine engine;
-        EngineConfig config;
-        config.headless = true;
-        config.width = static_cast<int>(shape.x);
-        config.height = static_cast<int>(shape.y);
-        config.fontDir = TORNELO_FONT_DIR;
+        const EngineConfig config = HeadlessConfig(static_cast<int>(shape.x), static_cast<int>(shape.y));
         std::string error;
         ASSERT_TRUE(engine.Init(config, error)) << error;
         UIController& ui = world.scene->UI();

@@ -13,6 +13,7 @@
 #include "platform/null/StdRandom.h"
 #include "platform/sdl/Box2dPhysics.h"
 #include "platform/sdl/SdlEngine.h"
+#include "HeadlessConfig.h"
 
 namespace tornelo {
 namespace {
@@ -22,11 +23,7 @@ constexpr int kW = 270, kH = 480;
 class ScreensRenderer : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineConfig config;
-        config.headless = true;
-        config.width = kW;
-        config.height = kH;
-        config.fontDir = TORNELO_FONT_DIR;
+        const EngineConfig config = HeadlessConfig(kW, kH);
         std::string error;
         ASSERT_TRUE(engine.Init(config, error)) << error;
         scene.MainCamera().background = {0, 0, 1, 1};  // blue sky

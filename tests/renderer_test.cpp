@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlEngine.h"
 #include "platform/sdl/SdlRasterCache.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "HeadlessConfig.h"
 
 namespace tornelo {
 namespace {
@@ -56,11 +57,7 @@ protected:
         char pattern[] = "/tmp/tornelo-render-XXXXXX";
         dir = mkdtemp(pattern);
         std::ofstream(dir + "/stripes.svg") << kStripes;
-        EngineConfig config;
-        config.headless = true;
-        config.width = kW;
-        config.height = kH;
-        config.fontDir = TORNELO_FONT_DIR;
+        const EngineConfig config = HeadlessConfig(kW, kH);
         std::string error;
         ASSERT_TRUE(engine.Init(config, error)) << error;
         scene.MainCamera().orthographicSize = 2;  // 4 units high: 180 px a unit
@@ -194,93 +191,98 @@ TEST(PanelBlendPixels, EveryAlphaEveryValueMatchesTheFormula) {
     EXPECT_EQ(wrong, 0);
 }
 
-// One case of a picture blended over the screen, in `src` (the picture) and
-// both `sdl` and `ours` (the screen): row y is the picture's alpha, column x
-// its colour value; the screen's value `below` sits in a channel that turns
-// with the column, the others take further values, so every channel meets
-// every pair.
-void FillBlendCase(SDL_Surface* src, SDL_Surface* sdl, std::vector<uint32_t>& ours, int below) {
-    auto at = [](SDL_Surface* s, int x, int y) {
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch) + x;
-    };
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < src->w; ++x) {
-            const uint32_t v = x % 256, other = (x * 37 + y * 11 + 5) % 256;
-            *at(src, x, y) = (static_cast<uint32_t>(y) << 24) | (v << 16) | (((v + 85) % 256) << 8) | ((v + 170) % 256);
-            const int shift = 8 * ((x + y) % 4);
-            const uint32_t d = (other * 0x01010101u & ~(0xffu << shift)) | (static_cast<uint32_t>(below) << shift);
-            *at(sdl, x, y) = d;
-            ours[static_cast<size_t>(y) * src->w + x] = d;
+// A picture and a screen of 259 x 256 pixels for the blend tables: row y is
+// the picture's alpha, column x its colour value; the screen's value `below`
+// sits in a channel that turns with the column, the others take further
+// values, so every channel meets every pair. The rows are 259 pixels long,
+// so runs of four and the tail of one pixel are both met.
+class BlendTable {
+public:
+    static constexpr int kWide = 259;
+    BlendTable() {
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    }
+    ~BlendTable() {
+        SDL_FreeSurface(src);
+        SDL_FreeSurface(sdl);
+    }
+    bool Ok() const { return src && sdl; }
+    SDL_Surface* Picture() const { return src; }
+    // SDL blits the picture over a screen of `below`; `blend(picture row,
+    // screen row)` does the same here, row by row. The pixels that differ
+    // (the first few named).
+    template <typename Blend>
+    long Wrong(int below, Blend blend) {
+        Fill(below);
+        if (SDL_BlitSurface(src, nullptr, sdl, nullptr) != 0) {
+            ADD_FAILURE() << "SDL's blit failed: " << SDL_GetError();
+            return 1;
         }
-}
+        long wrong = 0;
+        for (int y = 0; y < 256; ++y) {
+            blend(At(src, 0, y), &ours[y * kWide]);
+            for (int x = 0; x < kWide; ++x)
+                if (ours[y * kWide + x] != *At(sdl, x, y) && ++wrong < 5)
+                    ADD_FAILURE() << std::hex << "picture 0x" << *At(src, x, y) << " over 0x" << below << ": 0x"
+                                  << ours[y * kWide + x] << " instead of SDL's 0x" << *At(sdl, x, y);
+        }
+        return wrong;
+    }
+
+private:
+    static uint32_t* At(SDL_Surface* s, int x, int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch) + x;
+    }
+    void Fill(int below) {
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < kWide; ++x) {
+                const uint32_t v = x % 256, other = (x * 37 + y * 11 + 5) % 256;
+                *At(src, x, y) = (static_cast<uint32_t>(y) << 24) | (v << 16) | (((v + 85) % 256) << 8) | ((v + 170) % 256);
+                const int shift = 8 * ((x + y) % 4);
+                const uint32_t d = (other * 0x01010101u & ~(0xffu << shift)) | (static_cast<uint32_t>(below) << shift);
+                *At(sdl, x, y) = d;
+                ours[static_cast<size_t>(y) * kWide + x] = d;
+            }
+    }
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kWide, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kWide, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::vector<uint32_t> ours = std::vector<uint32_t>(kWide * 256);
+};
 
 // A picture copied by its own alpha gives the bytes SDL's software renderer
 // gives: every alpha of the picture against every value of the picture and of
-// the screen below, in each channel's place (the screen's alpha too). The rows
-// are 259 pixels long, so runs of four and the tail of one pixel are both met.
+// the screen below, in each channel's place (the screen's alpha too).
 TEST(PictureBlendPixels, EveryAlphaEveryValueMatchesSdlsOwnBlit) {
-    constexpr int kWide = 259;
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kWide, 256, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kWide, 256, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_TRUE(src && sdl);
-    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-    std::vector<uint32_t> ours(kWide * 256);
-    auto at = [](SDL_Surface* s, int x, int y) {
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch) + x;
-    };
+    BlendTable table;
+    ASSERT_TRUE(table.Ok());
     long wrong = 0;
-    for (int below = 0; below < 256; ++below) {
-        FillBlendCase(src, sdl, ours, below);
-        ASSERT_EQ(SDL_BlitSurface(src, nullptr, sdl, nullptr), 0);
-        for (int y = 0; y < 256; ++y) {
-            PictureBlend::Span(at(src, 0, y), &ours[y * kWide], kWide);
-            for (int x = 0; x < kWide; ++x)
-                if (ours[y * kWide + x] != *at(sdl, x, y) && ++wrong < 5)
-                    ADD_FAILURE() << std::hex << "picture 0x" << *at(src, x, y) << " over 0x" << below << ": 0x"
-                                  << ours[y * kWide + x] << " instead of SDL's 0x" << *at(sdl, x, y);
-        }
-    }
+    for (int below = 0; below < 256; ++below)
+        wrong += table.Wrong(below, [](const uint32_t* picture, uint32_t* screen) {
+            PictureBlend::Span(picture, screen, BlendTable::kWide);
+        });
     EXPECT_EQ(wrong, 0);
-    SDL_FreeSurface(src);
-    SDL_FreeSurface(sdl);
 }
 
 // A tinted or faded picture over the screen blends as SDL blends a picture
 // with a colour and alpha modulation: every picture alpha and value against
 // screen values, for tints and fades from none to nearly all.
 TEST(PictureBlendPixels, TintedAndFadedMatchSdlsOwnBlit) {
-    constexpr int kWide = 259;
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kWide, 256, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kWide, 256, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_TRUE(src && sdl);
-    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-    auto at = [](SDL_Surface* s, int x, int y) {
-        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch) + x;
-    };
+    BlendTable table;
+    ASSERT_TRUE(table.Ok());
     const uint8_t mods[][4] = {{255, 255, 255, 128}, {255, 255, 255, 1}, {255, 255, 255, 254}, {200, 100, 50, 255},
                                {200, 100, 50, 77},   {0, 0, 0, 254},     {255, 254, 255, 255}, {1, 128, 255, 200}};
-    std::vector<uint32_t> ours(kWide * 256);
     for (const auto& m : mods) {
         SCOPED_TRACE(testing::Message() << "tint " << int(m[0]) << "," << int(m[1]) << "," << int(m[2]) << " alpha "
                                         << int(m[3]));
-        SDL_SetSurfaceColorMod(src, m[0], m[1], m[2]);
-        SDL_SetSurfaceAlphaMod(src, m[3]);
+        SDL_SetSurfaceColorMod(table.Picture(), m[0], m[1], m[2]);
+        SDL_SetSurfaceAlphaMod(table.Picture(), m[3]);
         long wrong = 0;
-        for (int below = 0; below < 256; below += 3) {
-            FillBlendCase(src, sdl, ours, below);
-            ASSERT_EQ(SDL_BlitSurface(src, nullptr, sdl, nullptr), 0);
-            for (int y = 0; y < 256; ++y) {
-                PictureBlend::SpanTinted(at(src, 0, y), &ours[y * kWide], kWide, m[0], m[1], m[2], m[3]);
-                for (int x = 0; x < kWide; ++x)
-                    if (ours[y * kWide + x] != *at(sdl, x, y) && ++wrong < 5)
-                        ADD_FAILURE() << std::hex << "picture 0x" << *at(src, x, y) << " over 0x" << below << ": 0x"
-                                      << ours[y * kWide + x] << " instead of SDL's 0x" << *at(sdl, x, y);
-            }
-        }
+        for (int below = 0; below < 256; below += 3)
+            wrong += table.Wrong(below, [&m](const uint32_t* picture, uint32_t* screen) {
+                PictureBlend::SpanTinted(picture, screen, BlendTable::kWide, m[0], m[1], m[2], m[3]);
+            });
         EXPECT_EQ(wrong, 0);
     }
-    SDL_FreeSurface(src);
-    SDL_FreeSurface(sdl);
 }
 
 // Two breaks with a space between ("\n \n") leave an empty line between a
@@ -342,11 +344,7 @@ TEST_F(Renderer, SkyGradientColoursEveryRowByItsHeight) {
 // drawn over every world picture, whatever its sorting order.
 TEST(RendererShapes, WideWindowDrawsTheWorldAcrossAndTheInterfaceOverIt) {
     SdlEngine engine;
-    EngineConfig config;
-    config.headless = true;
-    config.width = 1280;
-    config.height = 720;
-    config.fontDir = TORNELO_FONT_DIR;
+    const EngineConfig config = HeadlessConfig(1280, 720);
     std::string error;
     ASSERT_TRUE(engine.Init(config, error)) << error;
     char pattern[] = "/tmp/tornelo-render-XXXXXX";
@@ -387,11 +385,7 @@ TEST(RendererShapes, WideWindowDrawsTheWorldAcrossAndTheInterfaceOverIt) {
 TEST(RendererShapes, AWideWindowsOwnCopiesDrawTheBytesSdlDraws) {
     constexpr int kWide = 1280, kHigh = 720;
     SdlEngine engine;
-    EngineConfig config;
-    config.headless = true;
-    config.width = kWide;
-    config.height = kHigh;
-    config.fontDir = TORNELO_FONT_DIR;
+    const EngineConfig config = HeadlessConfig(kWide, kHigh);
     std::string error;
     ASSERT_TRUE(engine.Init(config, error)) << error;
     char pattern[] = "/tmp/tornelo-render-XXXXXX";
@@ -459,11 +453,7 @@ TEST(RendererShapes, AWideWindowsOwnCopiesDrawTheBytesSdlDraws) {
 // hides it; the screen's other pictures keep to the column.
 TEST(RendererShapes, ABackdropCoversTheWholeWideWindow) {
     SdlEngine engine;
-    EngineConfig config;
-    config.headless = true;
-    config.width = 1280;
-    config.height = 720;
-    config.fontDir = TORNELO_FONT_DIR;
+    const EngineConfig config = HeadlessConfig(1280, 720);
     std::string error;
     ASSERT_TRUE(engine.Init(config, error)) << error;
     StdRandom random(1);
@@ -767,11 +757,7 @@ TEST_F(Renderer, AGrowingPictureKeepsFewTilesAndDrawsThemFresh) {
     std::vector<uint32_t> grown(kW * kH);
     ASSERT_TRUE(engine.ReadPixels(grown.data(), kW * 4));
 
-    EngineConfig config;
-    config.headless = true;
-    config.width = kW;
-    config.height = kH;
-    config.fontDir = TORNELO_FONT_DIR;
+    const EngineConfig config = HeadlessConfig(kW, kH);
     std::string error;
     SdlEngine fresh;
     ASSERT_TRUE(fresh.Init(config, error)) << error;
@@ -812,11 +798,7 @@ TEST_F(Renderer, AWidePictureKeepsThePartShownAndGetsTheRestBackWhenNeeded) {
                std::to_string(190 - i * 5) + "\" fill=\"#" + "0123456789abcdef"[i % 16] + "0" + "fedcba9876543210"[i % 16] +
                "08" + "0369cf"[i % 6] + "\"/>";
     std::ofstream(dir + "/wide.svg") << svg << "</svg>";
-    EngineConfig config;
-    config.headless = true;
-    config.width = kW;
-    config.height = kH;
-    config.fontDir = TORNELO_FONT_DIR;
+    EngineConfig config = HeadlessConfig(kW, kH);
     auto shot = [](SdlEngine& e, Scene& s) {
         e.Render(s);
         e.Renderer().CountFrame();
@@ -935,16 +917,6 @@ TEST_F(Renderer, AHiddenTextAndMirroredPictureAreGivenBackAndComeBackTheSame) {
 namespace tornelo {
 namespace {
 
-// A headless engine of the tests' size.
-EngineConfig HeadlessConfig() {
-    EngineConfig config;
-    config.headless = true;
-    config.width = kW;
-    config.height = kH;
-    config.fontDir = TORNELO_FONT_DIR;
-    return config;
-}
-
 // One frame of `scene`, drawn and read back.
 std::vector<uint32_t> FramePixels(SdlEngine& engine, Scene& scene) {
     engine.Render(scene);
@@ -977,7 +949,7 @@ TEST(RendererLabels, AnAnimatedRectangleDrawsWhatAFreshRendererDraws) {
         label.SetText(c.text);
         return box;
     };
-    const EngineConfig config = HeadlessConfig();
+    const EngineConfig config = HeadlessConfig(kW, kH);
     std::string error;
     for (const Case& c : cases) {
         StdRandom random{1};
@@ -1035,7 +1007,7 @@ TEST(RendererLabels, ATextShownAgainByAnotherLabelDrawsAsFresh) {
         label.SetText(c.text);
         return box;
     };
-    const EngineConfig config = HeadlessConfig();
+    const EngineConfig config = HeadlessConfig(kW, kH);
     std::string error;
     StdRandom random{1};
     Box2dPhysics physics;
@@ -1228,8 +1200,8 @@ class RendererLetters : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(kept.Init(HeadlessConfig(), error)) << error;
-        ASSERT_TRUE(theirs.Init(HeadlessConfig(), error)) << error;
+        ASSERT_TRUE(kept.Init(HeadlessConfig(kW, kH), error)) << error;
+        ASSERT_TRUE(theirs.Init(HeadlessConfig(kW, kH), error)) << error;
         theirs.Renderer().KeepLetters(false);
     }
     // Draws a frame with both; true when they show the same pixels.

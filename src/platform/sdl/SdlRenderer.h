@@ -35,7 +35,9 @@ struct ScreenRect;
 
 // Draws the scene with an SDL renderer: the world through the main camera,
 // then the interface on top. Pictures are rasterised the first time they are
-// drawn, at the size they are drawn (SVG stays crisp), and kept.
+// drawn, at the size they are drawn (SVG stays crisp), and kept. Label texts
+// are drawn by SDL_ttf, or, once their words are learnt (SdlGlyphs), from
+// kept letters with the same pixels; their pictures come from a pool of spares.
 class SdlRenderer {
 public:
     // `pictureCacheDir`: where rasters are kept between runs (empty: nowhere);
