@@ -1036,6 +1036,49 @@ TEST(RendererLabels, ATextShownAgainByAnotherLabelDrawsAsFresh) {
     }
 }
 
+// Headless, texts are drawn from pictures in a room of their own: when it is
+// full, the pictures drawn longest ago make way (and are made again when next
+// shown), and what cannot fit beside the pictures of the same frame goes to
+// a texture. Every frame shows what the window's textures show.
+TEST_F(Renderer, TextPicturesMakeWayInTheirRoomAndDrawAsTextures) {
+    part->SetActive(false);
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < 8; ++i) {
+        SceneObject* box = scene.CreateUi("text" + std::to_string(i));
+        box->rect.size = {1000, 1800};
+        Label& label = scene.AddLabel(box);
+        label.fontSize = 400;
+        label.bold = true;
+        label.wrap = true;
+        label.outline = {0, 0, 0, 1};
+        label.outlineWidth = 3;
+        label.SetText("<b>W" + std::to_string(i) + " MW</b>");  // about 150,000 pixels each
+        boxes.push_back(box);
+    }
+    auto frame = [&](int shown, bool room) {
+        for (int i = 0; i < 8; ++i) boxes[i]->SetActive(shown < 0 || i == shown);
+        SDL_Surface* const target = engine.Renderer().Target();
+        if (!room) engine.Renderer().SetTarget(nullptr);
+        engine.Render(scene);
+        engine.Renderer().SetTarget(target);
+        engine.Renderer().CountFrame();
+        std::vector<uint32_t> pixels(kW * kH);
+        EXPECT_TRUE(engine.ReadPixels(pixels.data(), kW * 4));
+        return pixels;
+    };
+    std::vector<std::vector<uint32_t>> windows;
+    for (int i = 0; i < 8; ++i) windows.push_back(frame(i, false));
+    // Twice round: the room holds six of the eight, so each comes back made again.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", text " << i);
+            EXPECT_TRUE(frame(i, true) == windows[i]);
+        }
+    EXPECT_LE(engine.Renderer().Memory().labels, (3u << 20) + 8 * (1u << 20));
+    const std::vector<uint32_t> all = frame(-1, false);
+    EXPECT_TRUE(frame(-1, true) == all);  // all eight at once
+}
+
 // Headless, pictures are copied into the frame's pixels by the renderer
 // itself where SDL would make a temporary picture (scaled, turned, tinted,
 // faded, mirrored, cut by the screen's edge). Every such frame must hold the
@@ -1111,15 +1154,15 @@ TEST_F(Renderer, OwnCopiesDrawTheBytesSdlDraws) {
                     }
 }
 
-// The pictures kept for scaled and turned copies are given back after three
-// seconds unused, and a copy made after that draws the same.
+// A large kept picture of a scaled and turned copy goes back three seconds
+// after its last use; a small one (the rubble's) stays for the next. Drawn
+// again, either shows the same pixels.
 TEST_F(Renderer, KeptPicturesOfCopiesAreGivenBackWhenUnused) {
     std::ofstream(dir + "/soft.svg") << kSoft;
     AssetLibrary assets(dir);
     renderer->sprite = assets.LoadSprite("soft.svg", SpriteDrawMode::Stretch);
     ASSERT_NE(renderer->sprite, nullptr);
-    renderer->drawSize = {1.9f, 0.7f};  // scaled from its raster
-    part->localRotation = 17;           // and turned
+    part->localRotation = 17;  // turned
     auto frame = [&] {
         engine.Render(scene);
         engine.Renderer().CountFrame();
@@ -1127,16 +1170,27 @@ TEST_F(Renderer, KeptPicturesOfCopiesAreGivenBackWhenUnused) {
         EXPECT_TRUE(engine.ReadPixels(pixels.data(), kW * 4));
         return pixels;
     };
-    frame();
-    const std::vector<uint32_t> shown = frame();
-    EXPECT_GT(engine.Renderer().Memory().scratch, 0u);
-    part->SetActive(false);
-    for (int i = 0; i < 120; ++i) frame();
-    EXPECT_GT(engine.Renderer().Memory().scratch, 0u);  // two seconds: kept
-    for (int i = 0; i < 120; ++i) frame();
-    EXPECT_EQ(engine.Renderer().Memory().scratch, 0u);
-    part->SetActive(true);
-    EXPECT_EQ(frame(), shown);
+    struct Case {
+        Vec2 size;  // scaled from its raster
+        bool kept;
+    };
+    for (const Case& c : {Case{{1.9f, 0.7f}, true}, Case{{3.5f, 1.6f}, false}}) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y << " units");
+        renderer->drawSize = c.size;
+        part->SetActive(true);
+        frame();
+        const std::vector<uint32_t> shown = frame();
+        const std::size_t held = engine.Renderer().Memory().scratch;
+        EXPECT_GT(held, 0u);
+        part->SetActive(false);
+        for (int i = 0; i < 120; ++i) frame();
+        EXPECT_EQ(engine.Renderer().Memory().scratch, held);  // two seconds: kept
+        for (int i = 0; i < 120; ++i) frame();
+        if (c.kept) EXPECT_EQ(engine.Renderer().Memory().scratch, held);
+        else EXPECT_EQ(engine.Renderer().Memory().scratch, 0u);
+        part->SetActive(true);
+        EXPECT_EQ(frame(), shown);
+    }
 }
 
 // The tiles of a picture drawn far larger than its raster (the sky) are made
@@ -1285,6 +1339,51 @@ TEST_F(RendererLetters, ExpectedTextsAreLearntAsTheFirstPopsIn) {
     EXPECT_EQ(differing, 0);
     EXPECT_GT(learnt, 0u);
     EXPECT_EQ(kept.Renderer().Memory().letters, learnt);  // nothing more to learn for the other words
+}
+
+// A screen a game shows later is got ready while it is hidden: its first
+// showing learns nothing, with SDL_ttf's pixels; a text changed meanwhile is
+// got ready again.
+TEST_F(RendererLetters, ScreensShownLaterAreReadyBeforeTheyShow) {
+    SceneObject* screen = scene.CreateUi("later");
+    screen->rect.size = {400, 600};
+    scene.ShowsLater(screen);
+    auto text = [&](const char* name, float y, float px, bool rim) -> Label& {
+        SceneObject* box = scene.CreateUi(name, screen);
+        box->rect.size = {380, 130};
+        box->rect.position = {0, y};
+        Label& label = scene.AddLabel(box);
+        label.fontSize = px;
+        label.bold = true;
+        label.wrap = true;
+        if (rim) {
+            label.outline = {0, 0, 0, 1};
+            label.outlineWidth = 4;
+        }
+        return label;
+    };
+    Label& title = text("title", 200, 70, true);
+    Label& offer = text("offer", 0, 40, false);
+    title.SetText("<b>CONTINUE</b>");
+    offer.SetText("<b>POKRAČOVAŤ OD POSLEDNEJ ČASTI</b>");
+    screen->SetActive(false);
+    SameFrame();  // the first frame only draws
+    EXPECT_EQ(kept.Renderer().Memory().letters, 0u);
+    SameFrame();  // the hidden screen is got ready
+    const std::size_t ready = kept.Renderer().Memory().letters;
+    EXPECT_GT(ready, 0u);
+    screen->SetActive(true);
+    EXPECT_TRUE(SameFrame());
+    EXPECT_EQ(kept.Renderer().Memory().letters, ready);
+
+    screen->SetActive(false);
+    title.SetText("<b>ĎALŠIA ŠANCA</b>");
+    SameFrame();
+    const std::size_t again = kept.Renderer().Memory().letters;
+    EXPECT_GT(again, ready);
+    screen->SetActive(true);
+    EXPECT_TRUE(SameFrame());
+    EXPECT_EQ(kept.Renderer().Memory().letters, again);
 }
 
 }  // namespace

@@ -93,6 +93,12 @@ public:
     ScreenRect RectOf(const SceneObject* ui) const;
     float UiScale() const { return canvas_.ScaleFactor(viewSize_); }
 
+    // Interface trees a game shows later (its second chance, its results):
+    // while they are hidden, the renderer gets their texts and pictures
+    // ready, so that their first showing in a game makes nothing new.
+    void ShowsLater(const SceneObject* root) { shownLater_.push_back(root); }
+    const std::vector<const SceneObject*>& ShownLater() const { return shownLater_; }
+
     // The pressable button drawn topmost at a screen point, or null.
     Button* HitTest(float px, float py) const;
     // The pressable button bound to `handler` (with `arg` if not -1), or null.
@@ -106,6 +112,7 @@ private:
     std::vector<Animator*> animators_;
     std::vector<ParticleEmitter*> emitters_;
     std::vector<Button*> buttons_;
+    std::vector<const SceneObject*> shownLater_;
     Camera camera_;
     Camera viewCamera_;
     bool useViewCamera_ = false;

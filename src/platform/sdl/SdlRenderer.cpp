@@ -104,7 +104,8 @@ SdlRenderer::PictureMemory SdlRenderer::Memory() const {
     m.rasters = rasters_.TextureBytes();
     for (const Tile& t : tiles_) m.tiles += bytes(t.texture);
     for (const auto& [label, l] : texts_)
-        for (const TextCache& c : l.entries) m.labels += bytes(c.texture);
+        for (const TextCache& c : l.entries)
+            m.labels += bytes(c.texture) + (c.at >= 0 ? static_cast<std::size_t>(c.texW) * c.texH * 4 : 0);
     for (const PooledTexture& t : labelPool_) m.spareLabels += bytes(t.texture);
     m.letters = glyphs_.Bytes();
     for (const auto& [key, t] : plain_) m.plain += bytes(t);
@@ -242,6 +243,7 @@ void SdlRenderer::Render(Scene& scene) {
         rasters_.SetRequestOnly(false);
     }
     DrawFrame(scene);
+    if (drawnOnce_) ReadyShownLater(scene);
     drawnOnce_ = true;
 }
 
@@ -473,12 +475,15 @@ bool SdlRenderer::Scratch(ScratchPicture& scratch, int w, int h) {
     return true;
 }
 
-// Three seconds unused, a kept picture is given back (one the size of the
-// screen holds 8 MB).
+// Three seconds unused, a large kept picture is given back (one the size of
+// the screen holds 8 MB). A small one stays: the rubble's turned copies come
+// back with every cut, and making them again costs more than keeping them.
 bool SdlRenderer::DropUnusedScratch() {
+    constexpr long kKeptBytes = 512 << 10;
     bool dropped = false;
     for (ScratchPicture* s : {&scaled_, &mirror_, &turned_, &covered_, &wordLetters_, &wordEdge_, &canvas_}) {
         if (!s->surface || frames_ - s->usedAt < 180) continue;
+        if (static_cast<long>(s->surface->pitch) * s->surface->h <= kKeptBytes) continue;
         SDL_FreeSurface(s->surface);
         s->surface = nullptr;
         dropped = true;
@@ -598,7 +603,7 @@ bool SdlRenderer::RotateOwn(SDL_Texture* tex, SDL_Rect src, const SDL_FRect& dst
     if (!SDL_IntersectRect(&src, &bounds, &src)) return false;  // SDL's cut to the raster
     const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                          static_cast<int>(dst.h)};
-    if (drawn.w <= 0 || drawn.h <= 0) return false;
+    if (drawn.w <= 0 || drawn.h <= 0) return true;  // SDL cuts it to nothing too
     const PictureRotate turn(drawn.w, drawn.h, angle, centre.x, centre.y);
     if (!turn.Usable()) return false;
     const uint32_t* pixels = nullptr;
@@ -906,9 +911,8 @@ bool SdlRenderer::DropUnusedTexts() {
     for (auto& [label, texts] : texts_) {
         for (int i = 0; i < TEXTS_PER_LABEL; ++i) {
             TextCache& c = texts.entries[i];
-            if (!c.texture || frames_ - c.drawnAt < 180) continue;
-            GiveBackLabelTexture(c.texture);
-            c = TextCache{};
+            if (!c.Made() || frames_ - c.drawnAt < 180) continue;
+            GiveBack(c);
             if (texts.current == i) texts.current = -1;  // laid out again when next drawn
             dropped = true;
         }
@@ -942,6 +946,43 @@ SDL_Texture* SdlRenderer::LabelTexture(int w, int h) {
                                              (w + step - 1) / step * step, (h + 15) / 16 * 16);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+namespace {
+// Room for label pictures headless: 3 MB.
+constexpr std::size_t kLabelRoomPixels = 768 * 1024;
+}  // namespace
+
+bool SdlRenderer::TakeLabelRoom(TextCache& slot, int w, int h) {
+    const std::size_t n = static_cast<std::size_t>(w) * h;
+    if (!labelRoom_) labelRoom_ = std::make_unique<PictureArena>(kLabelRoomPixels, 1024);
+    if (n > labelRoom_->Size() / 4) return false;  // a picture that large has a texture of its own
+    long at = -1;
+    while ((at = labelRoom_->Take(n)) < 0) {
+        // The picture drawn longest ago, not in this frame, makes way.
+        LabelTexts* owner = nullptr;
+        int oldest = -1;
+        for (auto& [label, texts] : texts_)
+            for (int i = 0; i < TEXTS_PER_LABEL; ++i) {
+                const TextCache& c = texts.entries[i];
+                if (c.at < 0 || c.drawnAt >= frames_) continue;
+                if (!owner || c.drawnAt < owner->entries[oldest].drawnAt) {
+                    owner = &texts;
+                    oldest = i;
+                }
+            }
+        if (!owner) return false;
+        GiveBack(owner->entries[oldest]);
+        if (owner->current == oldest) owner->current = -1;  // laid out again when next drawn
+    }
+    slot.at = at;
+    return true;
+}
+
+void SdlRenderer::GiveBack(TextCache& picture) {
+    if (picture.at >= 0 && labelRoom_) labelRoom_->GiveBack(picture.at, static_cast<std::size_t>(picture.texW) * picture.texH);
+    GiveBackLabelTexture(picture.texture);
+    picture = TextCache{};
 }
 
 void SdlRenderer::GiveBackLabelTexture(SDL_Texture* texture) {
@@ -1416,6 +1457,68 @@ uint64_t SdlRenderer::MeasureKey(const Label& label) {
 // The other texts a changing label may come to show, laid out now at the
 // size and in the rectangle it is drawn in, so their words are learnt before
 // they are first shown (each such size once).
+void SdlRenderer::ReadyShownLater(Scene& scene) {
+    if (!keepLetters_) return;
+    for (const SceneObject* root : scene.ShownLater()) {
+        // What it is ready for: the screen's size and scale, and its texts.
+        uint64_t key = 1469598103934665603ull;
+        auto mix = [&key](uint64_t v) { key = (key ^ v) * 1099511628211ull; };
+        const Vec2 size = scene.ViewportSize();
+        mix(static_cast<uint64_t>(size.x));
+        mix(static_cast<uint64_t>(size.y));
+        mix(static_cast<uint64_t>(scene.UiScale() * 4096.0f));
+        auto revisions = [&mix](auto& self, const SceneObject* o) -> void {
+            if (const Label* label = o->label()) mix(label->Revision());
+            for (const SceneObject* c : o->Children()) self(self, c);
+        };
+        revisions(revisions, root);
+        auto it = std::find_if(readied_.begin(), readied_.end(), [root](const auto& r) { return r.first == root; });
+        if (it != readied_.end() && it->second == key) continue;
+        if (it == readied_.end()) {
+            readied_.reserve(scene.ShownLater().size());
+            readied_.emplace_back(root, key);
+        } else {
+            it->second = key;
+        }
+        readying_ = true;
+        ReadyTree(scene, root);
+        readying_ = false;
+        return;  // one a frame
+    }
+}
+
+// As DrawUi draws it, hidden or not, at rest (no animation). A label laid out
+// already learns the words of its picture.
+void SdlRenderer::ReadyTree(Scene& scene, const SceneObject* o) {
+    if (o->image() || o->label()) {
+        const ScreenRect r = scene.RectOf(o);
+        const Image* img = o->image();
+        if (img && img->sprite && !img->fillsWindow) {
+            float h = r.h;
+            if (img->preserveAspect && img->sprite->height > 0) {
+                const float aspect = static_cast<float>(img->sprite->width) / img->sprite->height;
+                if (r.w / r.h <= aspect) h = r.w / aspect;
+            }
+            if (r.w >= 0.5f && h >= 0.5f) rasters_.Prefetch(img->sprite, h);
+        }
+        if (const Label* label = o->label()) {
+            const auto laidOut = texts_.find(label);
+            if (laidOut != texts_.end() && laidOut->second.current >= 0 && laidOut->second.revision == label->Revision()) {
+                words_.clear();
+                SplitWords(label->Text(), label->bold, words_);
+                for (const LayoutWord& w : words_) {
+                    piece_.assign(w.text);
+                    int wordW = 0, wordH = 0;
+                    glyphs_.Prepare(piece_, laidOut->second.fittedPx, w.bold, true, wordW, wordH);
+                }
+            } else {
+                DrawLabel(*label, r, scene.UiScale(), 1.0f);
+            }
+        }
+    }
+    for (const SceneObject* c : o->Children()) ReadyTree(scene, c);
+}
+
 void SdlRenderer::LearnExpected(const Label& label, LabelTexts& texts, int wantPx, int pixelW, int pixelH) {
     if (label.expectedTexts.empty()) return;
     uint64_t key = 1469598103934665603ull;
@@ -1455,10 +1558,13 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
     if (label.Text().empty() || rect.w < 1 || rect.h < 1) return;
     const int pixelW = static_cast<int>(rect.w), pixelH = static_cast<int>(rect.h);
     LabelTexts& texts = texts_[&label];
+    // Headless, pictures of texts are kept in their own room (copied from
+    // there as from a texture); in a window, in textures.
+    const bool inRoom = target_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888;
     // Font size in screen pixels: the label's size on the canvas scale.
     const int wantPx = std::max(6, static_cast<int>(label.fontSize * uiScale + 0.5f));
     if (texts.current < 0 || texts.revision != label.Revision() || texts.wantPx != wantPx ||
-        texts.pixelW != pixelW || texts.pixelH != pixelH) {
+        texts.pixelW != pixelW || texts.pixelH != pixelH || (texts.entries[texts.current].at >= 0) != inRoom) {
         if (texts.current < 0 || texts.revision != label.Revision() || texts.wantPx != wantPx) {
             const uint64_t content = ContentKey(label);
             if (content != texts.content || wantPx != texts.wantPx || texts.current < 0) {
@@ -1474,7 +1580,7 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         // A label that has made pictures before, or that expects other
         // texts, changes: its words are learnt at once (not before the first
         // frame is drawn, which only draws).
-        const bool changing = drawnOnce_ && (texts.made > 0 || !label.expectedTexts.empty()),
+        const bool changing = readying_ || (drawnOnce_ && (texts.made > 0 || !label.expectedTexts.empty())),
                    letters = keepLetters_;
         // Layout buffers are kept between labels: no allocation once they have grown.
         std::vector<Word>& words = words_;
@@ -1561,15 +1667,15 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         if (label.align == TextAlign::Center && lines > 1) mix(static_cast<uint64_t>(pixelW & 1) + 7);
         for (const Placed& p : placed) mix((static_cast<uint64_t>(p.line) << 32) ^ static_cast<uint32_t>(p.x));
         for (int i = 0; i < TEXTS_PER_LABEL; ++i)
-            if (texts.entries[i].texture && texts.entries[i].picture == picture) texts.current = i;
+            if (texts.entries[i].Made() && (texts.entries[i].at >= 0) == inRoom && texts.entries[i].picture == picture)
+                texts.current = i;
         if (texts.current < 0) {
             // A picture not kept: it takes the slot of the oldest one.
             texts.made = std::min(texts.made + 1, 2);
             if (changing && letters) LearnExpected(label, texts, wantPx, pixelW, pixelH);
             const int slotIndex = texts.next;
             TextCache& slot = texts.entries[slotIndex];
-            GiveBackLabelTexture(slot.texture);
-            slot = TextCache{};
+            GiveBack(slot);
             if (!Scratch(canvas_, texW, texH)) return;
             SDL_Surface* canvas = canvas_.surface;
             const SDL_Rect whole{0, 0, texW, texH};
@@ -1633,9 +1739,16 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
                 SDL_BlitSurface(glyphs, &part, canvas, &dst);
                 if (made) SDL_FreeSurface(made);
             }
-            slot.texture = LabelTexture(texW, texH);
-            if (!slot.texture) return;
-            SDL_UpdateTexture(slot.texture, &whole, canvas->pixels, canvas->pitch);
+            if (inRoom && TakeLabelRoom(slot, texW, texH)) {
+                uint32_t* to = labelRoom_->At(slot.at);
+                for (int row = 0; row < texH; ++row)
+                    std::memcpy(to + static_cast<long>(row) * texW, static_cast<const Uint8*>(canvas->pixels) + row * canvas->pitch,
+                                static_cast<std::size_t>(texW) * 4);
+            } else {
+                slot.texture = LabelTexture(texW, texH);
+                if (!slot.texture) return;
+                SDL_UpdateTexture(slot.texture, &whole, canvas->pixels, canvas->pitch);
+            }
             slot.picture = picture;
             slot.texW = texW;
             slot.texH = texH;
@@ -1656,12 +1769,21 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
     }
     TextCache& cache = texts.entries[texts.current];
     cache.drawnAt = frames_;
-    if (!cache.texture || texts.srcW <= 0 || texts.srcH <= 0) return;
-    // The colour is in the texture; only fading needs a modulation.
-    SDL_SetTextureAlphaMod(cache.texture, Byte(label.Colour().a * alpha));
+    if (readying_ || !cache.Made() || texts.srcW <= 0 || texts.srcH <= 0) return;
     const SDL_Rect src{texts.srcX, texts.srcY, texts.srcW, texts.srcH};
     const SDL_Rect dst{static_cast<int>(std::lround(rect.x)) + texts.atX, static_cast<int>(std::lround(rect.y)) + texts.atY,
                        texts.srcW, texts.srcH};
+    // The colour is in the picture; only fading needs a modulation.
+    if (cache.at >= 0) {
+        RasterPixels room;
+        room.pixels = labelRoom_->At(cache.at);
+        room.pitch = room.w = cache.texW;
+        room.h = cache.texH;
+        room.a = Byte(label.Colour().a * alpha);
+        BlendAt(room.pixels + static_cast<long>(src.y) * room.pitch + src.x, room.pitch, src.w, src.h, dst.x, dst.y, room);
+        return;
+    }
+    SDL_SetTextureAlphaMod(cache.texture, Byte(label.Colour().a * alpha));
     if (!CopyOwn(cache.texture, false, src, dst)) SDL_RenderCopy(renderer_, cache.texture, &src, &dst);
 }
 

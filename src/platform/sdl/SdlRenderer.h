@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/Math.h"
 #include "engine/Sprite.h"
+#include "platform/sdl/PictureArena.h"
 #include "platform/sdl/SdlGlyphs.h"
 #include "platform/sdl/SdlRasterCache.h"
 
@@ -115,8 +117,10 @@ private:
     struct TextCache {
         uint64_t picture = 0;  // the text, its look, the size and line breaks it was laid out with
         SDL_Texture* texture = nullptr;
+        long at = -1;  // headless: where in labelRoom_ it is (no texture)
         int texW = 0, texH = 0;
         uint64_t drawnAt = 0;  // the frame (frames_) it was last drawn in
+        bool Made() const { return texture || at >= 0; }
     };
     // A label's text measured at one of the sizes that shrinking it to fit
     // tries; the widths of its words are in LabelTexts::widths.
@@ -202,6 +206,14 @@ private:
     void DrawUi(Scene& scene, const SceneObject* o, float alpha);
     void DrawBackdrop(const Image& img, float alpha);
     void DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha);
+    // The scene's screens shown later (Scene::ShowsLater), while hidden: one
+    // a frame, each again when its texts or the screen's size change, is
+    // laid out as drawn, with its words learnt and its pictures asked for,
+    // but not drawn.
+    void ReadyShownLater(Scene& scene);
+    void ReadyTree(Scene& scene, const SceneObject* o);
+    std::vector<std::pair<const SceneObject*, uint64_t>> readied_;  // a screen and what it was readied for
+    bool readying_ = false;
     TTF_Font* Font(int pixelSize, bool bold);
     SDL_Texture* PlainTexture(int w, int h, Color c, float radius);
     void BlendRect(const SDL_Rect& rect, Color c, float alpha);
@@ -274,6 +286,12 @@ private:
     std::array<PooledTexture, 32> labelPool_{};
     SDL_Texture* LabelTexture(int w, int h);
     void GiveBackLabelTexture(SDL_Texture* texture);
+    // Headless, label pictures are copied here from memory of their own:
+    // room for them in one block, made at the first, the pictures drawn
+    // longest ago making way when it is full.
+    std::unique_ptr<PictureArena> labelRoom_;
+    bool TakeLabelRoom(TextCache& slot, int w, int h);
+    void GiveBack(TextCache& picture);
     // Words drawn from their kept letters, and the pictures they are put
     // together in before a label's picture is made of them.
     static TTF_Font* FaceAt(void* self, int px, bool bold) { return static_cast<SdlRenderer*>(self)->Font(px, bold); }

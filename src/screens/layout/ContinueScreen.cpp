@@ -1,5 +1,6 @@
 #include "screens/layout/ContinueScreen.h"
 
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "screens/UIController.h"
 #include "screens/layout/ScreenKit.h"
@@ -10,6 +11,8 @@ void ContinueScreen::Build(ScreenKit& kit) {
     UIController& ui = kit.UI();
     UIController* u = &ui;
     ui.continueUI = kit.Screen("continueUI", true);
+    // Shown in the middle of a game: ready before it first is.
+    kit.GetScene().ShowsLater(ui.continueUI);
     SceneObject* safe = kit.Safe(ui.continueUI);
     ui.continueText = kit.Text(safe, "continueText", {edge::Top, {0, -260}, {740, 170}}, 120, TextStyle::Title);
 

@@ -1,5 +1,6 @@
 #include "screens/layout/PauseScreen.h"
 
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "screens/UIController.h"
 #include "screens/layout/ScreenKit.h"
@@ -10,6 +11,7 @@ void PauseScreen::Build(ScreenKit& kit) {
     UIController& ui = kit.UI();
     UIController* u = &ui;
     ui.pauseUI = kit.Screen("pauseUI", true);
+    kit.GetScene().ShowsLater(ui.pauseUI);  // shown from a game
     SceneObject* safe = kit.Safe(ui.pauseUI);
     ui.pauseText = kit.Text(safe, "pauseText", {edge::Top, {0, -120}, {740, 170}}, 120, TextStyle::Title);
 

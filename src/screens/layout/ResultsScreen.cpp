@@ -1,6 +1,7 @@
 #include "screens/layout/ResultsScreen.h"
 
 #include "engine/Label.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "screens/UIController.h"
 #include "screens/layout/ScreenKit.h"
@@ -20,6 +21,7 @@ void ResultsScreen::Build(ScreenKit& kit) {
     UIController& ui = kit.UI();
     UIController* u = &ui;
     ui.statsUI = kit.Screen("statsUI", true);
+    kit.GetScene().ShowsLater(ui.statsUI);  // a game's end: ready before it first shows
     SceneObject* safe = kit.Safe(ui.statsUI);
     kit.CoinPill(safe, "statsCoins", {edge::TopLeft, {30, -24}, {260, 100}});
 
