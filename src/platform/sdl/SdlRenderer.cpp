@@ -1454,9 +1454,6 @@ uint64_t SdlRenderer::MeasureKey(const Label& label) {
     return (h ^ (label.bold ? 1u : 2u)) * 1099511628211ull;
 }
 
-// The other texts a changing label may come to show, laid out now at the
-// size and in the rectangle it is drawn in, so their words are learnt before
-// they are first shown (each such size once).
 void SdlRenderer::ReadyShownLater(Scene& scene) {
     if (!keepLetters_) return;
     for (const SceneObject* root : scene.ShownLater()) {
@@ -1488,7 +1485,7 @@ void SdlRenderer::ReadyShownLater(Scene& scene) {
 }
 
 // As DrawUi draws it, hidden or not, at rest (no animation). A label laid out
-// already learns the words of its picture.
+// already (a screen shown now) learns the words of its picture.
 void SdlRenderer::ReadyTree(Scene& scene, const SceneObject* o) {
     if (o->image() || o->label()) {
         const ScreenRect r = scene.RectOf(o);
@@ -1519,6 +1516,9 @@ void SdlRenderer::ReadyTree(Scene& scene, const SceneObject* o) {
     for (const SceneObject* c : o->Children()) ReadyTree(scene, c);
 }
 
+// The other texts a changing label may come to show, laid out now at the
+// size and in the rectangle it is drawn in, so their words are learnt before
+// they are first shown (each such size once).
 void SdlRenderer::LearnExpected(const Label& label, LabelTexts& texts, int wantPx, int pixelW, int pixelH) {
     if (label.expectedTexts.empty()) return;
     uint64_t key = 1469598103934665603ull;

@@ -39,7 +39,9 @@ struct ScreenRect;
 // then the interface on top. Pictures are rasterised the first time they are
 // drawn, at the size they are drawn (SVG stays crisp), and kept. Label texts
 // are drawn by SDL_ttf, or, once their words are learnt (SdlGlyphs), from
-// kept letters with the same pixels; their pictures come from a pool of spares.
+// kept letters with the same pixels; their pictures are kept in a room of
+// their own headless, and in textures from a pool of spares in a window. The
+// screens a game shows later are got ready before they first show.
 class SdlRenderer {
 public:
     // `pictureCacheDir`: where rasters are kept between runs (empty: nowhere);
@@ -206,10 +208,11 @@ private:
     void DrawUi(Scene& scene, const SceneObject* o, float alpha);
     void DrawBackdrop(const Image& img, float alpha);
     void DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha);
-    // The scene's screens shown later (Scene::ShowsLater), while hidden: one
-    // a frame, each again when its texts or the screen's size change, is
-    // laid out as drawn, with its words learnt and its pictures asked for,
-    // but not drawn.
+    // The scene's screens shown later (Scene::ShowsLater), one a frame from
+    // the second frame on, each again when its texts or the screen's size
+    // change: a hidden one is laid out as drawn, its words learnt, its
+    // pictures asked for and its texts' pictures made, but not drawn; in a
+    // shown one, the words of its texts are learnt.
     void ReadyShownLater(Scene& scene);
     void ReadyTree(Scene& scene, const SceneObject* o);
     std::vector<std::pair<const SceneObject*, uint64_t>> readied_;  // a screen and what it was readied for
