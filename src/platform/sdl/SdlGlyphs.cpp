@@ -293,7 +293,13 @@ const SdlGlyphs::Layout* SdlGlyphs::Learn(std::string_view word, int px, bool bo
                                   : found.back().x + glyphs_[letters[i - 1]].startX + glyphs_[letters[i - 1]].advance -
                                         g.startX;
         int best = 0, bestScore = -1;
-        for (int x = expect - kSearch; x <= expect + kSearch; ++x) {
+        // A letter found whole where its advance puts it is found: no other
+        // place can match more of it, and the nearest place wins a tie.
+        int inked = 0;
+        for (const uint8_t cov : g.coverage) inked += cov != 0;
+        for (int step = 0; step <= 2 * kSearch + 1; ++step) {
+            const int x = step == 0 ? expect : expect - kSearch + step - 1;
+            if (step == 1 && bestScore == inked) break;
             // Nowhere more ink than the word's picture has, and all of it inside.
             int score = 0;
             bool fits = true;

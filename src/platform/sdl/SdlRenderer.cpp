@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cmath>
 #include <cstring>
@@ -70,6 +71,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontDir, std::strin
     items_.reserve(1024);
     seen_.reserve(1024);
     texts_.reserve(256);
+    readyList_.reserve(512);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -242,8 +244,16 @@ void SdlRenderer::Render(Scene& scene) {
         DrawFrame(scene);
         rasters_.SetRequestOnly(false);
     }
+    const auto start = std::chrono::steady_clock::now();
     DrawFrame(scene);
-    if (drawnOnce_) ReadyShownLater(scene);
+    // Screens are got ready in frames with time to spare (a slow frame
+    // waits, up to half a second).
+    if (drawnOnce_) {
+        if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(10) || ++readyWaited_ > 30) {
+            readyWaited_ = 0;
+            ReadyShownLater(scene);
+        }
+    }
     drawnOnce_ = true;
 }
 
@@ -1329,6 +1339,33 @@ namespace {
 
 using Word = SdlRenderer::LayoutWord;
 
+// The top left w x h of `from` blended over `to` at (x, y), cut to `clip`,
+// faded by `a`, as SDL_BlitSurface blends one picture over another (both
+// 0xAARRGGBB): the same bytes, without the transparent parts' cost. False,
+// and nothing done, for other pictures.
+bool BlendOver(const SDL_Surface* from, int w, int h, SDL_Surface* to, const SDL_Rect& clip, int x, int y, Uint8 a) {
+    if (from->format->format != SDL_PIXELFORMAT_ARGB8888 || to->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    int fromX = 0, fromY = 0;
+    if (x < clip.x) {
+        fromX = clip.x - x;
+        w -= fromX;
+        x = clip.x;
+    }
+    if (y < clip.y) {
+        fromY = clip.y - y;
+        h -= fromY;
+        y = clip.y;
+    }
+    w = std::min(w, clip.x + clip.w - x);
+    h = std::min(h, clip.y + clip.h - y);
+    for (int row = 0; row < h; ++row) {
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(from->pixels) + (fromY + row) * from->pitch) + fromX;
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(to->pixels) + (y + row) * to->pitch) + x;
+        PictureBlend::SpanTinted(src, dst, w, 255, 255, 255, a);
+    }
+    return true;
+}
+
 // Splits rich text into words, each in the regular or the bold face.
 void SplitWords(std::string_view text, bool allBold, std::vector<Word>& out) {
     bool bold = false;
@@ -1456,39 +1493,57 @@ uint64_t SdlRenderer::MeasureKey(const Label& label) {
 
 void SdlRenderer::ReadyShownLater(Scene& scene) {
     if (!keepLetters_) return;
-    for (const SceneObject* root : scene.ShownLater()) {
-        // What it is ready for: the screen's size and scale, and its texts.
-        uint64_t key = 1469598103934665603ull;
-        auto mix = [&key](uint64_t v) { key = (key ^ v) * 1099511628211ull; };
-        const Vec2 size = scene.ViewportSize();
-        mix(static_cast<uint64_t>(size.x));
-        mix(static_cast<uint64_t>(size.y));
-        mix(static_cast<uint64_t>(scene.UiScale() * 4096.0f));
-        auto revisions = [&mix](auto& self, const SceneObject* o) -> void {
-            if (const Label* label = o->label()) mix(label->Revision());
-            for (const SceneObject* c : o->Children()) self(self, c);
-        };
-        revisions(revisions, root);
-        auto it = std::find_if(readied_.begin(), readied_.end(), [root](const auto& r) { return r.first == root; });
-        if (it != readied_.end() && it->second == key) continue;
-        if (it == readied_.end()) {
-            readied_.reserve(scene.ShownLater().size());
-            readied_.emplace_back(root, key);
-        } else {
-            it->second = key;
+    if (readyNext_ >= readyList_.size()) {
+        // The next screen whose texts or size changed since it was got ready.
+        readyList_.clear();
+        readyNext_ = 0;
+        for (const SceneObject* root : scene.ShownLater()) {
+            uint64_t key = 1469598103934665603ull;
+            auto mix = [&key](uint64_t v) { key = (key ^ v) * 1099511628211ull; };
+            const Vec2 size = scene.ViewportSize();
+            mix(static_cast<uint64_t>(size.x));
+            mix(static_cast<uint64_t>(size.y));
+            mix(static_cast<uint64_t>(scene.UiScale() * 4096.0f));
+            auto revisions = [&mix](auto& self, const SceneObject* o) -> void {
+                if (const Label* label = o->label()) mix(label->Revision());
+                for (const SceneObject* c : o->Children()) self(self, c);
+            };
+            revisions(revisions, root);
+            auto it = std::find_if(readied_.begin(), readied_.end(), [root](const auto& r) { return r.first == root; });
+            if (it != readied_.end() && it->second == key) continue;
+            if (it == readied_.end()) {
+                readied_.reserve(scene.ShownLater().size());
+                readied_.emplace_back(root, key);
+            } else {
+                it->second = key;
+            }
+            auto gather = [this](auto& self, const SceneObject* o) -> void {
+                if (o->image() || o->label()) readyList_.push_back(o);
+                for (const SceneObject* c : o->Children()) self(self, c);
+            };
+            gather(gather, root);
+            break;
         }
-        readying_ = true;
-        ReadyTree(scene, root);
-        readying_ = false;
-        return;  // one a frame
     }
+    // A few milliseconds a frame, so that no frame is late for it.
+    constexpr auto kBudget = std::chrono::microseconds(2000);
+    const auto start = std::chrono::steady_clock::now();
+    readying_ = true;
+    while (readyNext_ < readyList_.size()) {
+        if (ReadyOne(scene, readyList_[readyNext_])) ++readyNext_;
+        if (std::chrono::steady_clock::now() - start >= kBudget) break;
+    }
+    readying_ = false;
 }
 
-// As DrawUi draws it, hidden or not, at rest (no animation). A label laid out
-// already (a screen shown now) learns the words of its picture.
-void SdlRenderer::ReadyTree(Scene& scene, const SceneObject* o) {
-    if (o->image() || o->label()) {
-        const ScreenRect r = scene.RectOf(o);
+// As DrawUi draws it, hidden or not, at rest (no animation), a step at a
+// time (true when done): a picture is asked for; a text is laid out, its
+// words learnt one a step, and its picture made from them. A text laid out
+// already (on a screen shown now) only learns its words.
+bool SdlRenderer::ReadyOne(Scene& scene, const SceneObject* o) {
+    const ScreenRect r = scene.RectOf(o);
+    const Label* label = o->label();
+    if (readyStep_ == ReadyStep::Start) {
         const Image* img = o->image();
         if (img && img->sprite && !img->fillsWindow) {
             float h = r.h;
@@ -1498,22 +1553,44 @@ void SdlRenderer::ReadyTree(Scene& scene, const SceneObject* o) {
             }
             if (r.w >= 0.5f && h >= 0.5f) rasters_.Prefetch(img->sprite, h);
         }
-        if (const Label* label = o->label()) {
-            const auto laidOut = texts_.find(label);
-            if (laidOut != texts_.end() && laidOut->second.current >= 0 && laidOut->second.revision == label->Revision()) {
-                words_.clear();
-                SplitWords(label->Text(), label->bold, words_);
-                for (const LayoutWord& w : words_) {
-                    piece_.assign(w.text);
-                    int wordW = 0, wordH = 0;
-                    glyphs_.Prepare(piece_, laidOut->second.fittedPx, w.bold, true, wordW, wordH);
-                }
-            } else {
-                DrawLabel(*label, r, scene.UiScale(), 1.0f);
-            }
+        if (!label) return true;
+        const auto laidOut = texts_.find(label);
+        readyPicture_ = laidOut == texts_.end() || laidOut->second.current < 0 ||
+                        laidOut->second.revision != label->Revision();
+        if (readyPicture_) {
+            // Measured only, as SDL_ttf measures: the size it comes to.
+            readyMeasuring_ = true;
+            DrawLabel(*label, r, scene.UiScale(), 1.0f);
+            readyMeasuring_ = false;
         }
+        readyStep_ = ReadyStep::Words;
+        readyWord_ = 0;
+        return false;
     }
-    for (const SceneObject* c : o->Children()) ReadyTree(scene, c);
+    if (!label) {
+        readyStep_ = ReadyStep::Start;
+        return true;
+    }
+    if (readyStep_ == ReadyStep::Words) {
+        const auto laidOut = texts_.find(label);
+        words_.clear();
+        SplitWords(label->Text(), label->bold, words_);
+        if (laidOut != texts_.end() && laidOut->second.fittedPx > 0 && readyWord_ < words_.size()) {
+            const LayoutWord& w = words_[readyWord_++];
+            piece_.assign(w.text);
+            int wordW = 0, wordH = 0;
+            glyphs_.Prepare(piece_, laidOut->second.fittedPx, w.bold, true, wordW, wordH);
+            return false;
+        }
+        if (readyPicture_) {
+            readyStep_ = ReadyStep::Picture;
+            return false;
+        }
+    } else {
+        DrawLabel(*label, r, scene.UiScale(), 1.0f);  // from the words just learnt
+    }
+    readyStep_ = ReadyStep::Start;
+    return true;
 }
 
 // The other texts a changing label may come to show, laid out now at the
@@ -1580,7 +1657,8 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         // A label that has made pictures before, or that expects other
         // texts, changes: its words are learnt at once (not before the first
         // frame is drawn, which only draws).
-        const bool changing = readying_ || (drawnOnce_ && (texts.made > 0 || !label.expectedTexts.empty())),
+        const bool changing = (readying_ && !readyMeasuring_) ||
+                              (drawnOnce_ && (texts.made > 0 || !label.expectedTexts.empty())),
                    letters = keepLetters_;
         // Layout buffers are kept between labels: no allocation once they have grown.
         std::vector<Word>& words = words_;
@@ -1633,6 +1711,7 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         const FitSize& size = texts.sizes[attempt];
         const int lineHeight = size.lineHeight;
         texts.fittedPx = px;
+        if (readyMeasuring_) return;  // laid out again when drawn
         // A rim draws on a canvas of its own colour, so its soft edges do not
         // fade towards white.
         const Color oc = label.outline;
@@ -1726,7 +1805,8 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
                         for (const auto& d : kDirs) {
                             SDL_Rect at{gx + d[0] * rim, gy + d[1] * rim, from.w, from.h};
                             SDL_Rect part = from;
-                            SDL_BlitSurface(edge, &part, canvas, &at);
+                            if (!BlendOver(edge, from.w, from.h, canvas, whole, at.x, at.y, Byte(oc.a)))
+                                SDL_BlitSurface(edge, &part, canvas, &at);
                         }
                         if (!kept) SDL_FreeSurface(edge);
                     }
@@ -1736,7 +1816,7 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
                 SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
                 SDL_SetSurfaceAlphaMod(glyphs, 255);
                 SDL_Rect part = from;
-                SDL_BlitSurface(glyphs, &part, canvas, &dst);
+                if (!BlendOver(glyphs, from.w, from.h, canvas, whole, gx, gy, 255)) SDL_BlitSurface(glyphs, &part, canvas, &dst);
                 if (made) SDL_FreeSurface(made);
             }
             if (inRoom && TakeLabelRoom(slot, texW, texH)) {

@@ -208,15 +208,23 @@ private:
     void DrawUi(Scene& scene, const SceneObject* o, float alpha);
     void DrawBackdrop(const Image& img, float alpha);
     void DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha);
-    // The scene's screens shown later (Scene::ShowsLater), one a frame from
-    // the second frame on, each again when its texts or the screen's size
-    // change: a hidden one is laid out as drawn, its words learnt, its
-    // pictures asked for and its texts' pictures made, but not drawn; in a
-    // shown one, the words of its texts are learnt.
+    // The scene's screens shown later (Scene::ShowsLater), from the second
+    // frame on, a few milliseconds of a frame drawn quickly, each again when its texts or the
+    // screen's size change: a hidden one is laid out as drawn, its words
+    // learnt, its pictures asked for and its texts' pictures made, but not
+    // drawn; in a shown one, the words of its texts are learnt.
     void ReadyShownLater(Scene& scene);
-    void ReadyTree(Scene& scene, const SceneObject* o);
+    bool ReadyOne(Scene& scene, const SceneObject* o);
     std::vector<std::pair<const SceneObject*, uint64_t>> readied_;  // a screen and what it was readied for
-    bool readying_ = false;
+    std::vector<const SceneObject*> readyList_;  // the pictures and texts of the screen being got ready
+    std::size_t readyNext_ = 0;
+    int readyWaited_ = 0;  // slow frames in a row without getting ready
+    enum class ReadyStep { Start, Words, Picture };
+    ReadyStep readyStep_ = ReadyStep::Start;  // of readyList_[readyNext_]
+    std::size_t readyWord_ = 0;
+    bool readyPicture_ = false;    // its picture is made after its words
+    bool readying_ = false;        // DrawLabel lays out, learns and makes the picture, but draws nothing
+    bool readyMeasuring_ = false;  // DrawLabel lays out as SDL_ttf measures, and stops there
     TTF_Font* Font(int pixelSize, bool bold);
     SDL_Texture* PlainTexture(int w, int h, Color c, float radius);
     void BlendRect(const SDL_Rect& rect, Color c, float alpha);
