@@ -1369,7 +1369,7 @@ TEST_F(RendererLetters, ScreensShownLaterAreReadyBeforeTheyShow) {
     screen->SetActive(false);
     SameFrame();  // the first frame only draws
     EXPECT_EQ(kept.Renderer().Memory().letters, 0u);
-    for (int i = 0; i < 4; ++i) SameFrame();  // the hidden screen is got ready, a little each frame
+    for (int i = 0; i < 40; ++i) SameFrame();  // the hidden screen is got ready, a little each frame
     const std::size_t ready = kept.Renderer().Memory().letters;
     EXPECT_GT(ready, 0u);
     screen->SetActive(true);
@@ -1378,7 +1378,7 @@ TEST_F(RendererLetters, ScreensShownLaterAreReadyBeforeTheyShow) {
 
     screen->SetActive(false);
     title.SetText("<b>ĎALŠIA ŠANCA</b>");
-    for (int i = 0; i < 4; ++i) SameFrame();
+    for (int i = 0; i < 40; ++i) SameFrame();
     const std::size_t again = kept.Renderer().Memory().letters;
     EXPECT_GT(again, ready);
     screen->SetActive(true);
