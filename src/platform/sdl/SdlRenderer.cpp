@@ -1539,7 +1539,7 @@ void SdlRenderer::ReadyShownLater(Scene& scene) {
 // As DrawUi draws it, hidden or not, at rest (no animation), a step at a
 // time (true when done): a picture is asked for; a text is laid out, its
 // words learnt one a step, and its picture made from them. A text laid out
-// already (on a screen shown now) only learns its words.
+// already at its size (on a screen shown now) only learns its words.
 bool SdlRenderer::ReadyOne(Scene& scene, const SceneObject* o) {
     const ScreenRect r = scene.RectOf(o);
     const Label* label = o->label();
@@ -1554,9 +1554,13 @@ bool SdlRenderer::ReadyOne(Scene& scene, const SceneObject* o) {
             if (r.w >= 0.5f && h >= 0.5f) rasters_.Prefetch(img->sprite, h);
         }
         if (!label) return true;
+        // A text laid out before at this size (shown now, or its picture
+        // given back since) has its words learnt; others are laid out here.
         const auto laidOut = texts_.find(label);
-        readyPicture_ = laidOut == texts_.end() || laidOut->second.current < 0 ||
-                        laidOut->second.revision != label->Revision();
+        readyPicture_ = laidOut == texts_.end() || laidOut->second.revision != label->Revision() ||
+                        laidOut->second.fittedPx <= 0 ||
+                        (laidOut->second.current < 0 && (laidOut->second.pixelW != static_cast<int>(r.w) ||
+                                                         laidOut->second.pixelH != static_cast<int>(r.h)));
         if (readyPicture_) {
             // Measured only, as SDL_ttf measures: the size it comes to.
             readyMeasuring_ = true;
