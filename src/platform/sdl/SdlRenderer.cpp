@@ -1493,6 +1493,14 @@ uint64_t SdlRenderer::MeasureKey(const Label& label) {
 
 void SdlRenderer::ReadyShownLater(Scene& scene) {
     if (!keepLetters_) return;
+    if (readyScene_ != &scene) {
+        // Another scene: nothing of the last one is looked at again.
+        readyScene_ = &scene;
+        readied_.clear();
+        readyList_.clear();
+        readyNext_ = 0;
+        readyStep_ = ReadyStep::Start;
+    }
     if (readyNext_ >= readyList_.size()) {
         // The next screen whose texts or size changed since it was got ready.
         readyList_.clear();

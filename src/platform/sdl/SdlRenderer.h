@@ -215,6 +215,7 @@ private:
     // drawn; in a shown one, the words of its texts are learnt.
     void ReadyShownLater(Scene& scene);
     bool ReadyOne(Scene& scene, const SceneObject* o);
+    const Scene* readyScene_ = nullptr;
     std::vector<std::pair<const SceneObject*, uint64_t>> readied_;  // a screen and what it was readied for
     std::vector<const SceneObject*> readyList_;  // the pictures and texts of the screen being got ready
     std::size_t readyNext_ = 0;
