@@ -93,9 +93,10 @@ public:
     ScreenRect RectOf(const SceneObject* ui) const;
     float UiScale() const { return canvas_.ScaleFactor(viewSize_); }
 
-    // Interface trees a game shows later (its second chance, its results):
-    // while they are hidden, the renderer gets their texts and pictures
-    // ready, so that their first showing in a game makes nothing new.
+    // Interface trees a game shows (its playing field, its second chance,
+    // its results): the renderer gets their texts and pictures ready ahead,
+    // while they are hidden, so that their first showing in a game makes
+    // nothing new.
     void ShowsLater(const SceneObject* root) { shownLater_.push_back(root); }
     const std::vector<const SceneObject*>& ShownLater() const { return shownLater_; }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/PictureArena.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tornelo {
 

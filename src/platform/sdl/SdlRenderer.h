@@ -209,10 +209,11 @@ private:
     void DrawBackdrop(const Image& img, float alpha);
     void DrawLabel(const Label& label, const ScreenRect& rect, float uiScale, float alpha);
     // The scene's screens shown later (Scene::ShowsLater), from the second
-    // frame on, a few milliseconds of a frame drawn quickly, each again when its texts or the
-    // screen's size change: a hidden one is laid out as drawn, its words
-    // learnt, its pictures asked for and its texts' pictures made, but not
-    // drawn; in a shown one, the words of its texts are learnt.
+    // frame on, a few milliseconds of each frame drawn quickly, each again
+    // when its texts or the screen's size change: a hidden one is laid out
+    // as drawn, its words learnt, its pictures asked for and its texts'
+    // pictures made, but not drawn; in a shown one, the words of its texts
+    // are learnt.
     void ReadyShownLater(Scene& scene);
     bool ReadyOne(Scene& scene, const SceneObject* o);
     const Scene* readyScene_ = nullptr;
