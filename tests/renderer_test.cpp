@@ -1052,7 +1052,7 @@ TEST_F(Renderer, TextPicturesMakeWayInTheirRoomAndDrawAsTextures) {
         label.wrap = true;
         label.outline = {0, 0, 0, 1};
         label.outlineWidth = 3;
-        label.SetText("<b>W" + std::to_string(i) + " MW</b>");  // about 150,000 pixels each
+        label.SetText("<b>W" + std::to_string(i) + " MW</b>");  // about 114,000 pixels each
         boxes.push_back(box);
     }
     auto frame = [&](int shown, bool room) {
