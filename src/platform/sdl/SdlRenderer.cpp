@@ -33,6 +33,15 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// The size an interface picture is drawn at in a w x h rectangle: all of it,
+// or, keeping its proportions, as large as fits.
+void FitPicture(const Image& img, float& w, float& h) {
+    if (!img.preserveAspect || !img.sprite || img.sprite->height <= 0) return;
+    const float aspect = static_cast<float>(img.sprite->width) / img.sprite->height;
+    if (w / h > aspect) w = h * aspect;
+    else h = w / aspect;
+}
+
 struct Piece {
     float srcX, srcW;  // texture pixels
     float dstX, dstW;  // offsets from the left edge of the draw, in screen pixels
@@ -89,8 +98,7 @@ SdlRenderer::~SdlRenderer() {
     SDL_FreeSurface(mirror_.surface);
     SDL_FreeSurface(turned_.surface);
     SDL_FreeSurface(covered_.surface);
-    SDL_FreeSurface(wordLetters_.surface);
-    SDL_FreeSurface(wordEdge_.surface);
+    SDL_FreeSurface(word_.surface);
     SDL_FreeSurface(canvas_.surface);
     if (regular_) TTF_CloseFont(regular_);
     if (bold_) TTF_CloseFont(bold_);
@@ -111,8 +119,8 @@ SdlRenderer::PictureMemory SdlRenderer::Memory() const {
     for (const PooledTexture& t : labelPool_) m.spareLabels += bytes(t.texture);
     m.letters = glyphs_.Bytes();
     for (const auto& [key, t] : plain_) m.plain += bytes(t);
-    for (const SDL_Surface* s : {scaled_.surface, mirror_.surface, turned_.surface, covered_.surface, wordLetters_.surface,
-                                 wordEdge_.surface, canvas_.surface})
+    for (const SDL_Surface* s :
+         {scaled_.surface, mirror_.surface, turned_.surface, covered_.surface, word_.surface, canvas_.surface})
         if (s) m.scratch += static_cast<std::size_t>(s->h) * s->pitch;
     return m;
 }
@@ -491,7 +499,7 @@ bool SdlRenderer::Scratch(ScratchPicture& scratch, int w, int h) {
 bool SdlRenderer::DropUnusedScratch() {
     constexpr long kKeptBytes = 512 << 10;
     bool dropped = false;
-    for (ScratchPicture* s : {&scaled_, &mirror_, &turned_, &covered_, &wordLetters_, &wordEdge_, &canvas_}) {
+    for (ScratchPicture* s : {&scaled_, &mirror_, &turned_, &covered_, &word_, &canvas_}) {
         if (!s->surface || frames_ - s->usedAt < 180) continue;
         if (static_cast<long>(s->surface->pitch) * s->surface->h <= kKeptBytes) continue;
         SDL_FreeSurface(s->surface);
@@ -1287,11 +1295,7 @@ void SdlRenderer::DrawUi(Scene& scene, const SceneObject* o, float alpha) {
             c.a = img->color.a * alpha;
             if (img->sprite) {
                 float w = r.w, h = r.h;
-                if (img->preserveAspect && img->sprite->height > 0) {
-                    const float aspect = static_cast<float>(img->sprite->width) / img->sprite->height;
-                    if (w / h > aspect) w = h * aspect;
-                    else h = w / aspect;
-                }
+                FitPicture(*img, w, h);
                 DrawPicture(img->sprite, r.x + r.w * 0.5f, r.y + r.h * 0.5f, w, h, -o->animRotation, false, c);
             } else if (c.a > 0) {
                 // Blended rectangle fills are slow in the software renderer:
@@ -1339,12 +1343,18 @@ namespace {
 
 using Word = SdlRenderer::LayoutWord;
 
-// The top left w x h of `from` blended over `to` at (x, y), cut to `clip`,
-// faded by `a`, as SDL_BlitSurface blends one picture over another (both
-// 0xAARRGGBB): the same bytes, without the transparent parts' cost. False,
-// and nothing done, for other pictures.
-bool BlendOver(const SDL_Surface* from, int w, int h, SDL_Surface* to, const SDL_Rect& clip, int x, int y, Uint8 a) {
-    if (from->format->format != SDL_PIXELFORMAT_ARGB8888 || to->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+// The top left w x h of `from` blended over `to` at (x, y), cut to `clip`
+// (the clip rectangle of `to`), faded by `a`, as SDL_BlitSurface blends it:
+// for two 0xAARRGGBB pictures here, with the same bytes and without the
+// transparent parts' cost; for others by SDL.
+void BlendOver(SDL_Surface* from, int w, int h, SDL_Surface* to, const SDL_Rect& clip, int x, int y, Uint8 a) {
+    if (from->format->format != SDL_PIXELFORMAT_ARGB8888 || to->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceAlphaMod(from, a);
+        SDL_Rect part{0, 0, w, h}, at{x, y, w, h};
+        SDL_BlitSurface(from, &part, to, &at);
+        return;
+    }
     int fromX = 0, fromY = 0;
     if (x < clip.x) {
         fromX = clip.x - x;
@@ -1363,7 +1373,6 @@ bool BlendOver(const SDL_Surface* from, int w, int h, SDL_Surface* to, const SDL
         auto* dst = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(to->pixels) + (y + row) * to->pitch) + x;
         PictureBlend::SpanTinted(src, dst, w, 255, 255, 255, a);
     }
-    return true;
 }
 
 // Splits rich text into words, each in the regular or the bold face.
@@ -1554,12 +1563,9 @@ bool SdlRenderer::ReadyOne(Scene& scene, const SceneObject* o) {
     if (readyStep_ == ReadyStep::Start) {
         const Image* img = o->image();
         if (img && img->sprite && !img->fillsWindow) {
-            float h = r.h;
-            if (img->preserveAspect && img->sprite->height > 0) {
-                const float aspect = static_cast<float>(img->sprite->width) / img->sprite->height;
-                if (r.w / r.h <= aspect) h = r.w / aspect;
-            }
-            if (r.w >= 0.5f && h >= 0.5f) rasters_.Prefetch(img->sprite, h);
+            float w = r.w, h = r.h;
+            FitPicture(*img, w, h);
+            if (w >= 0.5f && h >= 0.5f) rasters_.Prefetch(img->sprite, h);
         }
         if (!label) return true;
         // A text laid out before at this size (shown now, or its picture
@@ -1579,10 +1585,7 @@ bool SdlRenderer::ReadyOne(Scene& scene, const SceneObject* o) {
         readyWord_ = 0;
         return false;
     }
-    if (!label) {
-        readyStep_ = ReadyStep::Start;
-        return true;
-    }
+    // Only a text takes further steps.
     if (readyStep_ == ReadyStep::Words) {
         const auto laidOut = texts_.find(label);
         words_.clear();
@@ -1778,58 +1781,39 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
                 const Word& w = words[p.word];
                 std::string& piece = piece_;
                 piece.assign(w.text);
-                const Color lc = label.Colour();
-                const uint32_t inks = (uint32_t{Byte(lc.r)} << 16) | (uint32_t{Byte(lc.g)} << 8) | Byte(lc.b);
-                const uint32_t rims = (uint32_t{Byte(oc.r)} << 16) | (uint32_t{Byte(oc.g)} << 8) | Byte(oc.b);
                 // The word from its kept letters (one picture, drawn in the
                 // rim's colour and then the letters'), else SDL_ttf's pictures.
                 int wordW = 0, wordH = 0;
-                const bool kept = letters && glyphs_.Prepare(piece, px, w.bold, changing, wordW, wordH) &&
-                                  Scratch(wordLetters_, wordW, wordH) && (rim == 0 || Scratch(wordEdge_, wordW, wordH));
-                SDL_Surface* made = nullptr;
-                SDL_Surface* glyphs = nullptr;
-                SDL_Rect from{0, 0, wordW, wordH};
-                if (kept) {
-                    glyphs = wordLetters_.surface;
-                } else {
-                    made = TTF_RenderUTF8_Blended(Font(px, w.bold), piece.c_str(),
-                                                  SDL_Color{Byte(lc.r), Byte(lc.g), Byte(lc.b), 255});
-                    if (!made) continue;
-                    glyphs = made;
-                    from = SDL_Rect{0, 0, made->w, made->h};
-                }
+                const bool kept =
+                    letters && glyphs_.Prepare(piece, px, w.bold, changing, wordW, wordH) && Scratch(word_, wordW, wordH);
                 const int gx = lineLeftOf(lineWidths[p.line]) + p.x - originX, gy = pad + p.line * lineHeight;
-                if (rim > 0) {
-                    SDL_Surface* edge = nullptr;
+                // The word in an opaque colour (a picture of SDL_ttf's to free,
+                // when not from kept letters).
+                auto drawn = [&](const Color& c) -> SDL_Surface* {
+                    const SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), 255};
                     if (kept) {
-                        edge = wordEdge_.surface;
-                        glyphs_.Draw(piece, px, w.bold, rims, static_cast<uint32_t*>(edge->pixels), edge->pitch);
-                    } else {
-                        edge = TTF_RenderUTF8_Blended(Font(px, w.bold), piece.c_str(),
-                                                      SDL_Color{Byte(oc.r), Byte(oc.g), Byte(oc.b), 255});
+                        const uint32_t rgb = (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b;
+                        glyphs_.Draw(piece, px, w.bold, rgb, static_cast<uint32_t*>(word_.surface->pixels), word_.surface->pitch);
+                        return word_.surface;
                     }
-                    if (edge) {
-                        SDL_SetSurfaceBlendMode(edge, SDL_BLENDMODE_BLEND);
-                        SDL_SetSurfaceAlphaMod(edge, Byte(oc.a));
+                    SDL_Surface* made = TTF_RenderUTF8_Blended(Font(px, w.bold), piece.c_str(), colour);
+                    if (made) wordW = made->w, wordH = made->h;
+                    return made;
+                };
+                if (rim > 0) {
+                    if (SDL_Surface* edge = drawn(oc)) {
                         // Eight directions around the letter, then the shadow below.
                         static constexpr int kDirs[9][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0},
                                                             {-1, 1},  {0, 1},  {1, 1},  {0, 2}};
-                        for (const auto& d : kDirs) {
-                            SDL_Rect at{gx + d[0] * rim, gy + d[1] * rim, from.w, from.h};
-                            SDL_Rect part = from;
-                            if (!BlendOver(edge, from.w, from.h, canvas, whole, at.x, at.y, Byte(oc.a)))
-                                SDL_BlitSurface(edge, &part, canvas, &at);
-                        }
+                        for (const auto& d : kDirs)
+                            BlendOver(edge, wordW, wordH, canvas, whole, gx + d[0] * rim, gy + d[1] * rim, Byte(oc.a));
                         if (!kept) SDL_FreeSurface(edge);
                     }
                 }
-                if (kept) glyphs_.Draw(piece, px, w.bold, inks, static_cast<uint32_t*>(glyphs->pixels), glyphs->pitch);
-                SDL_Rect dst{gx, gy, from.w, from.h};
-                SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-                SDL_SetSurfaceAlphaMod(glyphs, 255);
-                SDL_Rect part = from;
-                if (!BlendOver(glyphs, from.w, from.h, canvas, whole, gx, gy, 255)) SDL_BlitSurface(glyphs, &part, canvas, &dst);
-                if (made) SDL_FreeSurface(made);
+                if (SDL_Surface* glyphs = drawn(label.Colour())) {
+                    BlendOver(glyphs, wordW, wordH, canvas, whole, gx, gy, 255);
+                    if (!kept) SDL_FreeSurface(glyphs);
+                }
             }
             if (inRoom && TakeLabelRoom(slot, texW, texH)) {
                 uint32_t* to = labelRoom_->At(slot.at);

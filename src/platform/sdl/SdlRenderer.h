@@ -289,8 +289,10 @@ private:
     // Gives back the pictures of label texts not drawn for a few seconds of
     // frames (a screen left, a size a pop went through); true when any went.
     bool DropUnusedTexts();
-    // Label pictures no label holds, kept a while for the next texts: a
-    // praise popping in at a new size each frame makes no new picture.
+    // In a window (or headless, for a picture the room has no place for),
+    // label pictures are textures; those no label holds are kept a while for
+    // the next texts: a praise popping in at a new size each frame makes no
+    // new picture.
     struct PooledTexture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
@@ -306,15 +308,13 @@ private:
     bool TakeLabelRoom(TextCache& slot, int w, int h);
     void GiveBack(TextCache& picture);
     // Words drawn from their kept letters, and the pictures they are put
-    // together in before a label's picture is made of them.
+    // together in before a label's picture is made of them: a word's (drawn
+    // in its rim's colour, blended round, then in its letters'), and the
+    // label's.
     static TTF_Font* FaceAt(void* self, int px, bool bold) { return static_cast<SdlRenderer*>(self)->Font(px, bold); }
     SdlGlyphs glyphs_{&SdlRenderer::FaceAt, this};
     bool keepLetters_ = true;
-    // Two for a word, its rim's and its letters' colour, each always copied
-    // the same way (a copy changed from one way to the other costs SDL an
-    // allocation).
-    ScratchPicture wordEdge_;
-    ScratchPicture wordLetters_;
+    ScratchPicture word_;
     ScratchPicture canvas_;
 
     SDL_Renderer* renderer_;
