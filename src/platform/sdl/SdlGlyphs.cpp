@@ -63,6 +63,14 @@ bool NextChar(std::string_view s, std::size_t& i, uint32_t& ch) {
     return true;
 }
 
+// Every pixel of w x h `rgb` (0xRRGGBB) and clear, for letters to be stamped on.
+void Clear(int w, int h, uint32_t rgb, uint32_t* pixels, int pitch) {
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch);
+        std::fill(row, row + w, rgb & 0xFFFFFFu);
+    }
+}
+
 }  // namespace
 
 uint64_t SdlGlyphs::Key(std::string_view word, int px, bool bold) {
@@ -178,10 +186,7 @@ void SdlGlyphs::LayOutNumber(const Size& size, std::string_view digits, int& w, 
     h = maxy - miny;
     if (!pixels) return;
     const int startX = -minx, startY = -miny;
-    for (int y = 0; y < h; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch);
-        std::fill(row, row + w, rgb & 0xFFFFFFu);
-    }
+    Clear(w, h, rgb, pixels, pitch);
     pen = 0;
     for (const char c : digits) {
         const Glyph& g = glyphOf(c);
@@ -356,7 +361,7 @@ bool SdlGlyphs::Find(std::string_view word, int px, bool bold, Sighting sighting
         if (size->figures < 0 && sighting != Sighting::None &&
             (SeenBefore(Key("", px, bold)) || sighting == Sighting::Learn))
             LearnFigures(*size, px, bold);
-        if (size->figures != 1 || (word[0] == '+' && !size->plusOk)) return false;
+        if (!FiguresKnown(*size, word)) return false;
         LayOutNumber(*size, word, w, h, 0, nullptr, 0);
         return true;
     }
@@ -376,20 +381,20 @@ bool SdlGlyphs::Prepare(std::string_view word, int px, bool bold, bool changing,
 }
 
 bool SdlGlyphs::Draw(std::string_view word, int px, bool bold, uint32_t rgb, uint32_t* pixels, int pitch) {
+    const Size* size = SizeOf(px, bold);
+    if (!size) return false;
     int w = 0, h = 0;
-    if (!Find(word, px, bold, Sighting::None, w, h)) return false;
     if (IsNumber(word)) {
-        LayOutNumber(*SizeOf(px, bold), word, w, h, rgb, pixels, pitch);
+        if (!FiguresKnown(*size, word)) return false;
+        LayOutNumber(*size, word, w, h, rgb, pixels, pitch);
         return true;
     }
-    const Layout& layout = *Known(word, px, bold, Sighting::None);
-    for (int y = 0; y < h; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch);
-        std::fill(row, row + w, rgb & 0xFFFFFFu);
-    }
-    for (int i = 0; i < layout.count; ++i) {
-        const Placed& p = placed_[layout.first + i];
-        Stamp(glyphs_[p.glyph], p.x, p.y, w, h, pixels, pitch);
+    const Layout* layout = Known(word, px, bold, Sighting::None);
+    if (!layout || !layout->ok) return false;
+    Clear(layout->w, layout->h, rgb, pixels, pitch);
+    for (int i = 0; i < layout->count; ++i) {
+        const Placed& p = placed_[layout->first + i];
+        Stamp(glyphs_[p.glyph], p.x, p.y, layout->w, layout->h, pixels, pitch);
     }
     return true;
 }

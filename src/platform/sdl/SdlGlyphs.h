@@ -103,6 +103,10 @@ private:
     enum class Sighting { None, Count, Learn };
     const Layout* Known(std::string_view word, int px, bool bold, Sighting sighting);
     bool Find(std::string_view word, int px, bool bold, Sighting sighting, int& w, int& h);
+    // The number can be laid out from the size's figures (and plus) kept.
+    static bool FiguresKnown(const Size& size, std::string_view number) {
+        return size.figures == 1 && (number[0] != '+' || size.plusOk);
+    }
     bool LearnFigures(Size& size, int px, bool bold);
     struct Drawn {
         int w = 0, h = 0;
