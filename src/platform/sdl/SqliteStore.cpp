@@ -464,7 +464,6 @@ void SqliteStore::Close() {
     }
     if (db_ != nullptr) sqlite3_close_v2(db_);
     db_ = nullptr;
-    inTransaction_ = false;
 }
 
 SqliteStore::~SqliteStore() {
@@ -692,7 +691,6 @@ bool SqliteStore::Upsert(std::string_view key, bool isText, int32_t number, std:
 
 void SqliteStore::RollBack() {
     if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) Step(rollback_);
-    inTransaction_ = false;
 }
 
 void SqliteStore::WriteFailed(int code, std::string_view what) {
@@ -712,7 +710,6 @@ bool SqliteStore::WriteChanges(const Changes& changes) {
         WriteFailed(rc, "begin");
         return false;
     }
-    inTransaction_ = true;
     // Upsert() reports its own failure and rolls the batch back.
     for (std::size_t i = 0; i < changes.size; ++i) {
         const Change& c = changes.slots[i];
@@ -722,8 +719,6 @@ bool SqliteStore::WriteChanges(const Changes& changes) {
 }
 
 bool SqliteStore::Commit() {
-    if (!inTransaction_) return true;
-    inTransaction_ = false;
     const int rc = Step(commit_);
     if (rc != SQLITE_DONE) {
         WriteFailed(rc, "commit");
@@ -740,12 +735,10 @@ bool SqliteStore::RewriteAll() {
         WriteFailed(rc, "begin");
         return false;
     }
-    inTransaction_ = true;
     // Upsert() reports its own failure and sets fileBehind_, which stops the rest.
     bool ok = true;
     saved_.ForEach([&](const Entry& entry) { ok = ok && Upsert(entry.key, entry.isText, entry.number, entry.text); });
     if (!ok) return false;
-    inTransaction_ = false;
     rc = Step(commit_);
     if (rc != SQLITE_DONE) {
         WriteFailed(rc, "commit");

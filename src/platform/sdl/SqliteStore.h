@@ -189,9 +189,9 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
-    bool inTransaction_ = false;
-    // Set after a failed write: the file is behind the mirror, so the next
-    // write that works writes every entry instead of trusting the last frames.
+    // Set after a failed write: the file is behind what was handed over
+    // (saved_), so the next write that works writes every entry of saved_
+    // instead of trusting the last frames.
     bool fileBehind_ = false;
     // The mirror holds everything the file held (or there was no file), so
     // writing it all into the file loses nothing: writing may be retried.
