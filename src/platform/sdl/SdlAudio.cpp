@@ -17,7 +17,7 @@ SdlAudio::SdlAudio(std::string assetRoot, bool silent)
         // No sound card: try the silent driver before giving up on a device.
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error_ = SDL_GetError();
+            error_ = std::string("cannot start SDL's audio: ") + SDL_GetError();
             opened_ = true;
             return;
         }
@@ -55,24 +55,21 @@ void SdlAudio::WaitOpened() {
     if (ready_) return;
     if (opening_.joinable()) opening_.join();
     ready_ = true;
-    if (!openError_.empty()) {
-        // SDL_mixer missing or broken: the game plays on silently, and says so once.
-        error_ = openError_;
-        std::fprintf(stderr, "tornelo: no sound: %s\n", error_.c_str());
-    }
+    if (!openError_.empty()) error_ = openError_;  // SDL_mixer missing or broken
     if (!open_ && loaded_) {
         // The device would not open: the silent driver instead.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         open_ = subsystem_ && OpenDevice();
-        if (!open_) {
-            error_ = SDL_GetError();
-            std::fprintf(stderr, "tornelo: no sound: cannot open an audio device: %s\n", error_.c_str());
-        }
+        if (!open_) error_ = std::string("cannot open an audio device: ") + SDL_GetError();
+    }
+    if (!open_) {
+        // Without a device the game plays on silently, and says why once.
+        std::fprintf(stderr, "tornelo: no sound: %s\n", error_.c_str());
+        return;
     }
     // What the music was asked to do meanwhile, now with a device.
-    if (!open_) return;
     if (!clip_.empty()) {
         std::string name;
         name.swap(clip_);
