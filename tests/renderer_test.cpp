@@ -500,7 +500,7 @@ TEST(Fonts, EverySlovakLetterIsInBothFaces) {
 namespace tornelo {
 namespace {
 
-// The pixels of a texture the raster cache made, row after row.
+// The pixels of a texture, row after row.
 std::vector<uint32_t> TexturePixels(SDL_Texture* t) {
     int w = 0, h = 0, pitch = 0;
     void* p = nullptr;
@@ -510,6 +510,17 @@ std::vector<uint32_t> TexturePixels(SDL_Texture* t) {
         for (int y = 0; y < h; ++y) std::memcpy(&out[static_cast<size_t>(y) * w], static_cast<char*>(p) + y * pitch, w * 4u);
         SDL_UnlockTexture(t);
     }
+    return out;
+}
+
+// The pixels of a picture the raster cache made (in memory, for the
+// software renderer), row after row.
+std::vector<uint32_t> PicturePixels(const SdlRasterCache::Picture* picture) {
+    const SDL_Surface* s = picture ? picture->pixels : nullptr;
+    if (!s) return {};
+    std::vector<uint32_t> out(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out[static_cast<size_t>(y) * s->w], static_cast<const char*>(s->pixels) + y * s->pitch, s->w * 4u);
     return out;
 }
 
@@ -524,10 +535,10 @@ TEST_F(Renderer, RastersAreKeptOnDiskAndADamagedOneIsMadeAgain) {
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
     {
         SdlRasterCache rasters(r, cache, true);
-        ASSERT_NE(rasters.Texture(stripes, 100), nullptr);
+        ASSERT_NE(rasters.Raster(stripes, 100), nullptr);
         EXPECT_EQ(rasters.DiskHits(), 0);
-        EXPECT_EQ(rasters.Texture(stripes, 95), rasters.Texture(stripes, 100));  // within a fifth: the same raster
-        EXPECT_EQ(rasters.TexturesMade(), 1);
+        EXPECT_EQ(rasters.Raster(stripes, 95), rasters.Raster(stripes, 100));  // within a fifth: the same raster
+        EXPECT_EQ(rasters.PicturesMade(), 1);
     }
     int files = 0;
     std::string file;
@@ -535,7 +546,7 @@ TEST_F(Renderer, RastersAreKeptOnDiskAndADamagedOneIsMadeAgain) {
     ASSERT_EQ(files, 1);
     {
         SdlRasterCache rasters(r, cache, true);
-        ASSERT_NE(rasters.Texture(stripes, 100), nullptr);
+        ASSERT_NE(rasters.Raster(stripes, 100), nullptr);
         EXPECT_EQ(rasters.DiskHits(), 1);
     }
     // Cut short, grown, and a byte of the packed pixels changed: each is made
@@ -554,7 +565,7 @@ TEST_F(Renderer, RastersAreKeptOnDiskAndADamagedOneIsMadeAgain) {
         damage();
         {
             SdlRasterCache rasters(r, cache, true);
-            ASSERT_NE(rasters.Texture(stripes, 100), nullptr);
+            ASSERT_NE(rasters.Raster(stripes, 100), nullptr);
             EXPECT_EQ(rasters.DiskHits(), 0);
         }
         EXPECT_EQ(std::filesystem::file_size(file), whole);  // made again and kept
@@ -616,9 +627,9 @@ TEST_F(Renderer, ALargePictureMadeInStripsMatchesItMadeWhole) {
     };
     {
         SdlRasterCache rasters(r, dir + "/cache", true);
-        SDL_Texture* t = rasters.Texture(assets.LoadSprite("large.svg"), 1000);
+        SdlRasterCache::Picture* t = rasters.Raster(assets.LoadSprite("large.svg"), 1000);
         ASSERT_NE(t, nullptr);
-        const std::vector<uint32_t> strips = TexturePixels(t), expected = whole("large.svg");
+        const std::vector<uint32_t> strips = PicturePixels(t), expected = whole("large.svg");
         ASSERT_EQ(strips.size(), expected.size());
         long differing = 0, firstStrip = 0;
         int most = 0;
@@ -634,19 +645,19 @@ TEST_F(Renderer, ALargePictureMadeInStripsMatchesItMadeWhole) {
         EXPECT_LT(differing, 1600 * 1000 / 200) << "of 1,600,000 pixels";
         EXPECT_LE(most, 64);
         EXPECT_GT(differing, 0) << "made whole, not in strips";
-        SDL_Texture* grouped = rasters.Texture(assets.LoadSprite("grouped.svg"), 1000);
+        SdlRasterCache::Picture* grouped = rasters.Raster(assets.LoadSprite("grouped.svg"), 1000);
         ASSERT_NE(grouped, nullptr);
-        EXPECT_EQ(TexturePixels(grouped), strips);
+        EXPECT_EQ(PicturePixels(grouped), strips);
 
         SdlRasterCache again(r, dir + "/cache", true);
-        SDL_Texture* back = again.Texture(assets.LoadSprite("large.svg"), 1000);
+        SdlRasterCache::Picture* back = again.Raster(assets.LoadSprite("large.svg"), 1000);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(again.DiskHits(), 1);
-        EXPECT_EQ(TexturePixels(back), strips);
+        EXPECT_EQ(PicturePixels(back), strips);
 
-        SDL_Texture* asked = rasters.Texture(assets.LoadSprite("asking.svg"), 1000);
+        SdlRasterCache::Picture* asked = rasters.Raster(assets.LoadSprite("asking.svg"), 1000);
         ASSERT_NE(asked, nullptr);
-        EXPECT_EQ(TexturePixels(asked), whole("asking.svg"));
+        EXPECT_EQ(PicturePixels(asked), whole("asking.svg"));
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
@@ -683,7 +694,7 @@ TEST_F(Renderer, AWindowSkipsAPictureUntilItIsReady) {
         rasters.Prefetch(stripes, 200);
         rasters.WaitIdle();
         rasters.Collect();
-        EXPECT_NE(rasters.Texture(stripes, 200), nullptr);
+        EXPECT_NE(rasters.Raster(stripes, 200), nullptr);
         EXPECT_TRUE(rasters.Idle());
     }
     SDL_DestroyRenderer(r);
@@ -702,10 +713,10 @@ TEST_F(Renderer, AnUndrawnRasterIsDroppedAndComesBackWhole) {
         rasters.Prefetch(stripes, 400);  // 2000x400: 3.2 MB
         rasters.WaitIdle();
         rasters.Collect();
-        SDL_Texture* first = rasters.Texture(stripes, 400);
+        SdlRasterCache::Picture* first = rasters.Raster(stripes, 400);
         ASSERT_NE(first, nullptr);
-        const std::vector<uint32_t> before = TexturePixels(first);
-        EXPECT_EQ(rasters.TextureBytes(), 2000u * 400 * 4);
+        const std::vector<uint32_t> before = PicturePixels(first);
+        EXPECT_EQ(rasters.PictureBytes(), 2000u * 400 * 4);
         for (int frame = 0; frame < 120; ++frame) {
             rasters.CountFrame();
             rasters.Collect();
@@ -714,11 +725,13 @@ TEST_F(Renderer, AnUndrawnRasterIsDroppedAndComesBackWhole) {
         for (int frame = 0; frame < 120; ++frame) rasters.CountFrame();  // frames run, none drawn
         rasters.Collect();
         EXPECT_EQ(rasters.Dropped(), 1);
-        EXPECT_EQ(rasters.TextureBytes(), 0u);
-        SDL_Texture* again = rasters.Texture(stripes, 400);  // a window, yet no frame without it
+        EXPECT_EQ(rasters.PictureBytes(), 0u);
+        SdlRasterCache::Picture* again = rasters.Raster(stripes, 400);  // a window, yet no frame without it
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(rasters.DiskHits(), 1);
-        EXPECT_EQ(TexturePixels(again), before);
+        EXPECT_EQ(PicturePixels(again), before);
+        // A copy left to SDL gets a texture of the same pixels.
+        EXPECT_EQ(TexturePixels(rasters.SdlTexture(again)), before);
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
@@ -819,9 +832,11 @@ TEST_F(Renderer, AWidePictureKeepsThePartShownAndGetsTheRestBackWhenNeeded) {
         const char* what;
         Vec3 camera;
         float scale;
+        bool window;  // drawn as into a window: the raster is a texture SDL copies
     };
-    const Case cases[] = {{"the camera moves to columns given up", {3.5f, 0, -10}, 1.0f},
-                          {"a copy scaled a little", {0, 0, -10}, 0.9f}};
+    const Case cases[] = {{"the camera moves to columns given up", {3.5f, 0, -10}, 1.0f, false},
+                          {"a copy scaled a little", {0, 0, -10}, 0.9f, false},
+                          {"the camera moves, drawn as into a window", {3.5f, 0, -10}, 1.0f, true}};
     std::string error;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -830,6 +845,7 @@ TEST_F(Renderer, AWidePictureKeepsThePartShownAndGetsTheRestBackWhenNeeded) {
         config.pictureCacheDir = dir + "/cache";
         SdlEngine cutting;
         ASSERT_TRUE(cutting.Init(config, error)) << error;
+        if (c.window) cutting.Renderer().SetTarget(nullptr);
         const std::vector<uint32_t> first = shot(cutting, scene);
         const size_t whole = cutting.Renderer().Memory().rasters;
         EXPECT_EQ(whole, 2000u * 400 * 4);
@@ -847,6 +863,7 @@ TEST_F(Renderer, AWidePictureKeepsThePartShownAndGetsTheRestBackWhenNeeded) {
         config.pictureCacheDir.clear();
         SdlEngine fresh;
         ASSERT_TRUE(fresh.Init(config, error)) << error;
+        if (c.window) fresh.Renderer().SetTarget(nullptr);
         scene.MainCamera().position = {0, 0, -10};
         part->animScale = {1, 1};
         shot(fresh, scene);

@@ -25,6 +25,9 @@ constexpr int kMaxHeight = 2048;
 constexpr int kMaxWidth = 4096;
 constexpr int kMaxVariants = 4;
 constexpr int kMaxWorkers = 8;
+// The pictures a long session sees, at every size they are drawn at, are a
+// few hundred.
+constexpr int kSpareEntries = 512;
 // A picture of a quarter of a million pixels or more (a town's surroundings,
 // the hills, a landmark's base) is rasterised in strips of about 128 rows, at
 // most eight, by several workers at once. The strips follow from the
@@ -34,7 +37,7 @@ constexpr long kStripMinPixels = 1L << 18;
 constexpr int kStripRows = 128;
 constexpr int kMaxStrips = 8;
 // A raster of 256 KB or more not drawn for three seconds (at 60 frames a
-// second) gives its texture back; it is looked for once a second.
+// second) gives its picture back; it is looked for once a second.
 constexpr uint32_t kDropAfterFrames = 180;
 constexpr uint32_t kDropCheckFrames = 60;
 constexpr long kDropMinBytes = 256 * 1024;
@@ -55,6 +58,28 @@ void RasterSize(Sprite sprite, int height, int& w, int& h) {
         h = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * kMaxWidth / w)));
         w = kMaxWidth;
     }
+}
+
+// A picture of w x h, ARGB8888, whose every pixel is written before it is
+// read: not cleared first, as SDL would clear a new surface.
+SDL_Surface* UnclearedPicture(int w, int h) {
+    void* pixels = SDL_malloc(static_cast<size_t>(w) * 4 * h);
+    if (!pixels) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    s->flags &= ~SDL_PREALLOC;  // the surface frees the pixels with itself
+    return s;
+}
+
+// The scale quality SDL gives a texture made now.
+bool SmoothByHint() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    if (!hint || SDL_strcasecmp(hint, "nearest") == 0) return false;
+    if (SDL_strcasecmp(hint, "linear") == 0 || SDL_strcasecmp(hint, "best") == 0) return true;
+    return SDL_atoi(hint) != 0;
 }
 
 bool AllOpaque(SDL_Surface* s) {
@@ -252,8 +277,8 @@ struct SdlRasterCache::Strips {
     int w = 0, h = 0, count = 1;
     int left = 0;  // strips not finished yet (guarded by mutex_)
     bool failed = false;
-    Uint32* pixels = nullptr;        // the texture's own pixels, or `surface`'s
-    SDL_Surface* surface = nullptr;  // made for them when there is no texture to fill
+    Uint32* pixels = nullptr;        // the picture's own pixels, or `surface`'s
+    SDL_Surface* surface = nullptr;  // made for them when there is no picture to fill
     std::string file;                // the copy on disk
     int Row(int index) const { return static_cast<int>(static_cast<long>(h) * index / count); }
 };
@@ -273,8 +298,15 @@ SdlRasterCache::SdlRasterCache(SDL_Renderer* renderer, std::string diskDir, bool
         if (ec) diskDir_.clear();  // no cache on disk; every start rasterises
     }
     SDL_RendererInfo info{};
-    lockable_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    inMemory_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     entries_.reserve(1024);
+    {
+        std::unordered_map<uint64_t, Entry> made;
+        made.reserve(kSpareEntries);
+        for (int i = 0; i < kSpareEntries; ++i) made.emplace(i, Entry{});
+        spareEntries_.reserve(kSpareEntries);
+        while (!made.empty()) spareEntries_.push_back(made.extract(made.begin()));
+    }
     heights_.reserve(512);
     finishedKeys_.reserve(1024);
     mirrored_.reserve(512);
@@ -295,7 +327,9 @@ SdlRasterCache::~SdlRasterCache() {
     for (auto& [key, e] : entries_) {
         if (e.strips && e.strips->surface) SDL_FreeSurface(e.strips->surface);
         if (e.surface) SDL_FreeSurface(e.surface);
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.filling) SDL_FreeSurface(e.filling);
+        if (e.picture.pixels) SDL_FreeSurface(e.picture.pixels);
+        if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
     }
     for (auto& [from, m] : mirrored_)
         if (m.copy) SDL_DestroyTexture(m.copy);
@@ -324,130 +358,143 @@ int SdlRasterCache::ChooseHeight(Sprite sprite, int exact, bool& isNew) {
     return exact;
 }
 
-SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height, bool prefetch,
-                                               std::unique_lock<std::mutex>& lock) {
+SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height, bool prefetch) {
     const uint64_t key = Key(sprite, height);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         if (!prefetch) it->second.prefetched = false;  // a frame draws it now
         return it->second;
     }
-    Entry& e = entries_[key];
+    Entry* made = nullptr;
+    if (!spareEntries_.empty()) {
+        auto node = std::move(spareEntries_.back());
+        spareEntries_.pop_back();
+        node.key() = key;
+        made = &entries_.insert(std::move(node)).position->second;
+    } else {
+        made = &entries_[key];
+    }
+    Entry& e = *made;
     e.sprite = sprite;
     e.height = height;
     e.prefetched = prefetch;
     e.lastUsed = frame_;
-    Queue(e, key, lock);
+    Queue(key);
     return e;
 }
 
-void SdlRasterCache::Queue(Entry& e, uint64_t key, std::unique_lock<std::mutex>& lock) {
-    if (lockable_ && IsSvg(e.sprite->path)) {
-        // The texture first, so that the worker fills its pixels directly
-        // (the software renderer's textures are plain memory, untouched by
-        // anyone until the picture is done).
-        int w = 0, h = 0;
-        RasterSize(e.sprite, e.height, w, h);
-        // Made with the workers free to go on: SDL clears a new texture,
-        // which takes milliseconds for a large one. The entry is not queued
-        // yet, so no worker looks at it meanwhile.
-        lock.unlock();
-        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        int pitch = 0;
-        if (e.texture && (SDL_LockTexture(e.texture, nullptr, &e.pixels, &pitch) != 0 || pitch != w * 4)) e.pixels = nullptr;
-        if (e.texture) SDL_UnlockTexture(e.texture);
-        if (!e.pixels && e.texture) {
-            SDL_DestroyTexture(e.texture);
-            e.texture = nullptr;
-        }
-        e.texturePixels = e.pixels;
-        lock.lock();
-    }
+void SdlRasterCache::Queue(uint64_t key) {
     queue_.push_back({key, -1});
     ++pending_;
     wake_.notify_one();
 }
 
-SDL_Texture* SdlRasterCache::MakeTexture(Entry& e) {
+SdlRasterCache::Picture* SdlRasterCache::Take(Entry& e) {
     e.lastUsed = frame_;
     if (e.filled) {
-        // Filled in place by the worker: only its blend is left to set.
+        // Filled in place by a worker: drawn as it is.
         e.filled = false;
         e.pixels = nullptr;
-        SDL_SetTextureBlendMode(e.texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        ++texturesMade_;
-        return e.texture;
+        SDL_Surface* filled = e.filling;
+        e.filling = nullptr;
+        e.picture = Picture{filled, nullptr, filled->w, filled->h, e.opaque, SmoothByHint()};
+        ++picturesMade_;
+        return &e.picture;
     }
-    if (e.surface && e.texture) {
-        // The picture came out another size than the texture made for it.
-        if (auto it = mirrored_.find(e.texture); it != mirrored_.end()) {
-            // No copy of a texture that goes may stand for the next one made at its address.
-            if (it->second.copy) SDL_DestroyTexture(it->second.copy);
-            mirrored_.erase(it);
-        }
-        SDL_DestroyTexture(e.texture);
-        e.texture = nullptr;
-        e.pixels = nullptr;
-    }
-    if (e.texture && e.state == State::Done && !e.pixels) return e.texture;
-    if (!e.surface) return e.state == State::Done ? e.texture : nullptr;
-    if (lockable_) {
-        // The software renderer copies pictures itself: their pixels stay
-        // reachable through a lock, which costs nothing there.
-        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, e.surface->w,
-                                      e.surface->h);
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (e.texture && SDL_LockTexture(e.texture, nullptr, &pixels, &pitch) == 0) {
-            for (int y = 0; y < e.surface->h; ++y)
-                std::memcpy(static_cast<Uint8*>(pixels) + y * pitch, static_cast<const Uint8*>(e.surface->pixels) + y * e.surface->pitch,
-                            static_cast<size_t>(e.surface->w) * 4);
-            SDL_UnlockTexture(e.texture);
-        }
-    } else {
-        e.texture = SDL_CreateTextureFromSurface(renderer_, e.surface);
-    }
-    SDL_FreeSurface(e.surface);
+    if (!e.surface) return e.state == State::Done && e.Held() ? &e.picture : nullptr;
+    SDL_Surface* surface = e.surface;
     e.surface = nullptr;
-    if (e.texture) {
-        SDL_SetTextureBlendMode(e.texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        ++texturesMade_;
+    if (inMemory_) {
+        // The worker's picture is drawn as it is (ARGB8888, as it made it).
+        e.picture = Picture{surface, nullptr, surface->w, surface->h, e.opaque, SmoothByHint()};
+        ++picturesMade_;
+        return &e.picture;
     }
-    return e.texture;
-}
-
-SDL_Texture* SdlRasterCache::Give(Entry& e, Kept* kept) {
-    SDL_Texture* t = MakeTexture(e);
-    if (kept) *kept = e.kept;
-    return t;
-}
-
-SdlRasterCache::Entry* SdlRasterCache::EntryOf(SDL_Texture* texture) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    e.picture = Picture{nullptr, texture, surface->w, surface->h, e.opaque, true};
+    SDL_FreeSurface(surface);
     if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    ++picturesMade_;
+    return &e.picture;
+}
+
+SdlRasterCache::Picture* SdlRasterCache::Give(Entry& e, Kept* kept) {
+    Picture* p = Take(e);
+    if (kept) *kept = e.kept;
+    return p;
+}
+
+SdlRasterCache::Entry* SdlRasterCache::EntryOf(const Picture* picture) {
+    if (!picture) return nullptr;
     for (auto& [key, e] : entries_)
-        if (e.texture == texture) return &e;
+        if (&e.picture == picture) return &e;
     return nullptr;
 }
 
-bool SdlRasterCache::Keep(SDL_Texture* texture, int x0, int x1, bool fromInk) {
+void SdlRasterCache::Release(Entry& e) {
+    if (auto it = mirrored_.find(&e.picture); it != mirrored_.end()) {
+        // No copy of a picture that goes may stand for the next one made in its place.
+        if (it->second.copy) SDL_DestroyTexture(it->second.copy);
+        mirrored_.erase(it);
+    }
+    if (e.picture.pixels) SDL_FreeSurface(e.picture.pixels);
+    if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+    e.picture = Picture{};
+}
+
+SDL_Texture* SdlRasterCache::SdlTexture(Picture* p) {
+    if (!p) return nullptr;
+    if (p->texture || !p->pixels) return p->texture;
+    // A copy SDL makes itself (drawing into a window): the picture becomes a
+    // texture, whose pixels stay readable (MemoryPixels).
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, p->w, p->h);
+    if (!t) return nullptr;
+    if (SDL_UpdateTexture(t, nullptr, p->pixels->pixels, p->pixels->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, p->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, p->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    p->texture = t;
+    // Its pixels in memory go, unless a worker still packs them for the disk.
     std::lock_guard<std::mutex> lock(mutex_);
-    Entry* e = EntryOf(texture);
-    if (!e || !lockable_ || diskDir_.empty() || !IsSvg(e->sprite->path) || e->state != State::Done || e->pixels ||
-        e->surface || e->filled || e->saving || e->kept.fullWidth != 0)
+    const Entry* e = EntryOf(p);
+    if (!e || !e->saving) {
+        SDL_FreeSurface(p->pixels);
+        p->pixels = nullptr;
+    }
+    return t;
+}
+
+const uint32_t* SdlRasterCache::MemoryPixels(Picture* p, int& pitch) {
+    if (p->pixels) {
+        pitch = p->pixels->pitch / 4;
+        return static_cast<const uint32_t*>(p->pixels->pixels);
+    }
+    // The software renderer's textures are pictures in memory: their pixels
+    // stay where they are while the texture lives.
+    void* pixels = nullptr;
+    int bytes = 0;
+    if (!inMemory_ || !p->texture || SDL_LockTexture(p->texture, nullptr, &pixels, &bytes) != 0) return nullptr;
+    SDL_UnlockTexture(p->texture);
+    pitch = bytes / 4;
+    return static_cast<const uint32_t*>(pixels);
+}
+
+bool SdlRasterCache::Keep(Picture* p, int x0, int x1, bool fromInk) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry* e = EntryOf(p);
+    if (!e || diskDir_.empty() || !IsSvg(e->sprite->path) || e->state != State::Done || e->pixels || e->surface ||
+        e->filled || e->saving || e->kept.fullWidth != 0)
         return false;
-    int w = 0, h = 0;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || SDL_GetTextureBlendMode(texture, &blend) != 0)
-        return false;
+    const int w = p->w, h = p->h;
     x0 = std::max(0, x0);
     x1 = std::min(w, x1);
-    if (x1 - x0 <= 0 || x1 - x0 >= w) return false;
-    void* from = nullptr;
-    int fromPitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0) return false;
-    auto row = [&](int y) {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) + static_cast<size_t>(y) * fromPitch);
-    };
+    int pitch = 0;
+    const uint32_t* from = MemoryPixels(p, pitch);
+    if (!from || x1 - x0 <= 0 || x1 - x0 >= w) return false;
+    auto row = [&](int y) { return from + static_cast<size_t>(y) * pitch; };
     // Rows of nothing at the top (the sky above the hills) copy nothing when
     // drawn: they are not kept.
     int top = 0;
@@ -457,61 +504,42 @@ bool SdlRasterCache::Keep(SDL_Texture* texture, int x0, int x1, bool fromInk) {
         for (int x = x0; x < x1 && !ink; ++x) ink = (px[x] >> 24) != 0;
         if (ink) break;
     }
-    SDL_Texture* kept = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, x1 - x0, h - top);
-    void* to = nullptr;
-    int toPitch = 0;
-    const bool ok = kept && SDL_LockTexture(kept, nullptr, &to, &toPitch) == 0;
-    if (ok) {
-        for (int y = top; y < h; ++y)
-            std::memcpy(static_cast<Uint8*>(to) + static_cast<size_t>(y - top) * toPitch, row(y) + x0,
-                        static_cast<size_t>(x1 - x0) * 4);
-        SDL_UnlockTexture(kept);
-    }
-    SDL_UnlockTexture(texture);
-    if (!ok) {
-        if (kept) SDL_DestroyTexture(kept);
-        return false;
-    }
-    SDL_SetTextureBlendMode(kept, blend);
-    if (auto it = mirrored_.find(texture); it != mirrored_.end()) {
-        if (it->second.copy) SDL_DestroyTexture(it->second.copy);
-        mirrored_.erase(it);
-    }
-    SDL_DestroyTexture(texture);
-    e->texture = kept;
+    SDL_Surface* kept = UnclearedPicture(x1 - x0, h - top);
+    if (!kept) return false;
+    for (int y = top; y < h; ++y)
+        std::memcpy(static_cast<Uint8*>(kept->pixels) + static_cast<size_t>(y - top) * kept->pitch, row(y) + x0,
+                    static_cast<size_t>(x1 - x0) * 4);
+    const Picture was = *p;
+    Release(*e);
+    e->picture = Picture{kept, nullptr, kept->w, kept->h, was.opaque, was.smooth};
     e->kept = Kept{x0, top, w, h};
     malloc_trim(0);
     return true;
 }
 
-void SdlRasterCache::Restore(SDL_Texture* texture) {
+void SdlRasterCache::Restore(Picture* p) {
     std::lock_guard<std::mutex> lock(mutex_);
-    Entry* e = EntryOf(texture);
+    Entry* e = EntryOf(p);
     if (!e || e->kept.fullWidth == 0 || e->state != State::Done) return;
-    if (auto it = mirrored_.find(texture); it != mirrored_.end()) {
-        if (it->second.copy) SDL_DestroyTexture(it->second.copy);
-        mirrored_.erase(it);
-    }
-    SDL_DestroyTexture(e->texture);
-    e->texture = nullptr;
+    Release(*e);
     e->kept = Kept{};
     e->state = State::Dropped;
 }
 
-SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight, Kept* kept) {
+SdlRasterCache::Picture* SdlRasterCache::Raster(Sprite sprite, float pixelHeight, Kept* kept) {
     if (kept) *kept = Kept{};
     if (!sprite) return nullptr;
     const int exact = static_cast<int>(std::lround(std::clamp(pixelHeight, 1.0f, static_cast<float>(kMaxHeight))));
     bool isNew = false;
     const int height = ChooseHeight(sprite, exact, isNew);
     std::unique_lock<std::mutex> lock(mutex_);
-    Entry& e = Request(sprite, height, false, lock);
+    Entry& e = Request(sprite, height, false);
     if (e.state == State::Dropped) {
         // Back from the disk copy at the size it had; waited for below, so
         // that a picture seen again never blinks.
         e.state = State::Queued;
         e.reload = true;
-        Queue(e, Key(sprite, height), lock);
+        Queue(Key(sprite, height));
     }
     if (requestOnly_) return nullptr;
     if (e.state == State::Queued && (wait_ || e.reload)) {
@@ -544,14 +572,15 @@ SDL_Texture* SdlRasterCache::Texture(Sprite sprite, float pixelHeight, Kept* kep
     return Give(e, kept);
 }
 
-SDL_Texture* SdlRasterCache::Mirrored(SDL_Texture* texture) {
-    auto it = mirrored_.find(texture);
+SDL_Texture* SdlRasterCache::Mirrored(Picture* p) {
+    auto it = mirrored_.find(p);
     if (it != mirrored_.end()) {
         it->second.lastUsed = frame_;
         if (it->second.copy) return it->second.copy;
     }
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Texture* texture = SdlTexture(p);
+    if (!texture) return nullptr;
+    const int w = p->w, h = p->h;
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (copy) {
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -575,7 +604,7 @@ SDL_Texture* SdlRasterCache::Mirrored(SDL_Texture* texture) {
     }
     // Given back earlier: the copy takes its old place, so the table does not grow again.
     if (it != mirrored_.end()) it->second.copy = copy;
-    else mirrored_.emplace(texture, MirroredCopy{copy, frame_});
+    else mirrored_.emplace(p, MirroredCopy{copy, frame_});
     return copy;
 }
 
@@ -585,11 +614,11 @@ void SdlRasterCache::Prefetch(Sprite sprite, float pixelHeight) {
     bool isNew = false;
     const int height = ChooseHeight(sprite, exact, isNew);
     std::unique_lock<std::mutex> lock(mutex_);
-    Entry& e = Request(sprite, height, true, lock);
+    Entry& e = Request(sprite, height, true);
     if (e.state == State::Dropped) {
         e.state = State::Queued;
         e.reload = true;
-        Queue(e, Key(sprite, height), lock);
+        Queue(Key(sprite, height));
     }
 }
 
@@ -602,7 +631,7 @@ void SdlRasterCache::Collect() {
     }
     for (uint64_t key : finishedKeys_) {
         auto it = entries_.find(key);
-        if (it != entries_.end() && it->second.state == State::Done) MakeTexture(it->second);
+        if (it != entries_.end() && it->second.state == State::Done) Take(it->second);
     }
     finishedKeys_.clear();
 }
@@ -610,17 +639,10 @@ void SdlRasterCache::Collect() {
 void SdlRasterCache::DropUnused() {
     const int before = dropped_;
     for (auto& [key, e] : entries_) {
-        if (e.state != State::Done || !e.texture || e.pixels || e.surface || e.filled || e.saving) continue;
+        if (e.state != State::Done || !e.Held() || e.pixels || e.surface || e.filled || e.saving) continue;
         if (frame_ - e.lastUsed < kDropAfterFrames || diskDir_.empty() || !IsSvg(e.sprite->path)) continue;
-        int w = 0, h = 0;
-        SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
-        if (static_cast<long>(w) * h * 4 < kDropMinBytes) continue;
-        if (auto it = mirrored_.find(e.texture); it != mirrored_.end()) {
-            if (it->second.copy) SDL_DestroyTexture(it->second.copy);
-            mirrored_.erase(it);
-        }
-        SDL_DestroyTexture(e.texture);
-        e.texture = nullptr;
+        if (static_cast<long>(e.picture.w) * e.picture.h * 4 < kDropMinBytes) continue;
+        Release(e);
         e.kept = Kept{};
         e.state = State::Dropped;
         ++dropped_;
@@ -635,17 +657,20 @@ void SdlRasterCache::DropUnused() {
         ++dropped_;
     }
     // The heap's free space goes back to the system too, not only the
-    // textures' own blocks.
+    // pictures' own blocks.
     if (dropped_ != before) malloc_trim(0);
 }
 
-std::size_t SdlRasterCache::TextureBytes() const {
+std::size_t SdlRasterCache::PictureBytes() const {
     std::size_t bytes = 0;
     auto add = [&](SDL_Texture* t) {
         int w = 0, h = 0;
         if (t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0) bytes += static_cast<std::size_t>(w) * h * 4;
     };
-    for (const auto& [key, e] : entries_) add(e.texture);
+    for (const auto& [key, e] : entries_) {
+        if (e.picture.pixels) bytes += static_cast<std::size_t>(e.picture.pixels->pitch) * e.picture.pixels->h;
+        add(e.picture.texture);
+    }
     for (const auto& [from, m] : mirrored_) add(m.copy);
     return bytes;
 }
@@ -716,9 +741,17 @@ void SdlRasterCache::Work(bool prunes) {
             }
             task = *pick;
             queue_.erase(pick);
-            const Entry& e = entries_.at(task.key);
+            Entry& e = entries_.at(task.key);
             sprite = e.sprite;
             height = e.height;
+            if (inMemory_ && task.strip < 0 && IsSvg(sprite->path) && !e.filling) {
+                // The picture itself, filled in place: it is drawn as the
+                // worker leaves it.
+                int w = 0, h = 0;
+                RasterSize(sprite, height, w, h);
+                e.filling = UnclearedPicture(w, h);
+                e.pixels = e.savedPixels = e.filling ? e.filling->pixels : nullptr;
+            }
             into = e.pixels;
             strips = e.strips;
         }
@@ -769,6 +802,12 @@ void SdlRasterCache::Finish(uint64_t key, SDL_Surface* surface, bool opaque, boo
         Entry& e = entries_.at(key);
         e.saving = !saveTo.empty();
         e.surface = surface;
+        if (!filled && e.filling) {
+            // Not filled after all (made another size, or not at all).
+            SDL_FreeSurface(e.filling);
+            e.filling = nullptr;
+            e.pixels = e.savedPixels = nullptr;
+        }
         e.opaque = opaque;
         e.filled = filled;
         e.state = surface || filled ? State::Done : State::Failed;
@@ -779,15 +818,15 @@ void SdlRasterCache::Finish(uint64_t key, SDL_Surface* surface, bool opaque, boo
     finished_.notify_all();
     if (saveTo.empty()) return;
     // The picture is drawn from now on; its copy for the next start is
-    // packed after that, from the texture's own pixels (which stay while it
-    // is being saved).
+    // packed after that, from its own pixels (which stay while it is being
+    // saved).
     int w = 0, h = 0;
     void* pixels = nullptr;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const Entry& e = entries_.at(key);
         RasterSize(e.sprite, e.height, w, h);
-        pixels = e.texturePixels;
+        pixels = e.savedPixels;
     }
     if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888)) {
         SaveToDisk(saveTo, view, opaque);
@@ -863,7 +902,7 @@ void SdlRasterCache::FinishStrip(uint64_t key, const std::shared_ptr<Strips>& s,
     SDL_Surface* surface = s->surface;
     s->surface = nullptr;
     if (surface) {
-        // No texture to fill: the surface goes to the main thread, saved first.
+        // No picture to fill: the surface goes to the main thread, saved first.
         const bool opaque = AllOpaque(surface);
         if (!s->file.empty()) SaveToDisk(s->file, surface, opaque);
         Finish(key, surface, opaque, false, {}, {});
@@ -871,7 +910,7 @@ void SdlRasterCache::FinishStrip(uint64_t key, const std::shared_ptr<Strips>& s,
     }
     SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->w * 4, SDL_PIXELFORMAT_ARGB8888);
     const bool opaque = view && AllOpaque(view);
-    SDL_FreeSurface(view);  // only the view: the pixels are the texture's
+    SDL_FreeSurface(view);  // only the view: the pixels are the picture's
     Finish(key, nullptr, opaque, true, {}, s->file);
 }
 
@@ -902,24 +941,22 @@ bool SdlRasterCache::LoadFromDisk(const std::string& file, int w, int h, SDL_Sur
     void* packed = ok ? SDL_malloc(packedBytes) : nullptr;
     ok = packed && read(fd, packed, packedBytes) == static_cast<ssize_t>(packedBytes);
     close(fd);
-    // The pixels are unpacked straight into the surface's own memory: it is
-    // not cleared first, as SDL would clear a new surface.
-    void* pixels = ok && ZSTD_getFrameContentSize(packed, packedBytes) == pixelBytes
-                       ? (into ? into : SDL_malloc(pixelBytes))
-                       : nullptr;
-    ok = pixels && ZSTD_decompress(pixels, pixelBytes, packed, packedBytes) == pixelBytes;
+    // The pixels are unpacked straight into the picture's own memory, which
+    // is not cleared first.
+    ok = ok && ZSTD_getFrameContentSize(packed, packedBytes) == pixelBytes;
+    SDL_Surface* s = ok && !into ? UnclearedPicture(w, h) : nullptr;
+    void* pixels = into ? into : s ? s->pixels : nullptr;
+    ok = ok && pixels && ZSTD_decompress(pixels, pixelBytes, packed, packedBytes) == pixelBytes;
     SDL_free(packed);
     if (into) {
-        // Straight into the texture's own pixels: no surface in between.
+        // Straight into the picture's own pixels: no surface in between.
         if (ok) opaque = head[4] != 0;
         return ok;
     }
-    SDL_Surface* s = ok ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    if (!s) {
-        SDL_free(pixels);  // a file cut short, grown or garbled is no raster of ours
+    if (!ok) {
+        SDL_FreeSurface(s);  // a file cut short, grown or garbled is no raster of ours
         return false;
     }
-    s->flags &= ~SDL_PREALLOC;  // the surface frees the pixels with itself
     opaque = head[4] != 0;
     out = s;
     return true;

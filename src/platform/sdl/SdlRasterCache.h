@@ -39,54 +39,72 @@ public:
     SdlRasterCache(const SdlRasterCache&) = delete;
     SdlRasterCache& operator=(const SdlRasterCache&) = delete;
 
-    // The part of a raster a texture holds: all of it, or (see Keep) the
+    // The part of a raster a picture holds: all of it, or (see Keep) the
     // columns a wide picture's draws show, from its first row with ink.
     struct Kept {
-        int left = 0, top = 0;              // the raster's pixel at the texture's corner
-        int fullWidth = 0, fullHeight = 0;  // the raster's size; 0: the texture is all of it
+        int left = 0, top = 0;              // the raster's pixel at the picture's corner
+        int fullWidth = 0, fullHeight = 0;  // the raster's size; 0: the picture is all of it
     };
-    // The texture of `sprite` for a draw `pixelHeight` high, or null when it
+    // A raster ready to draw. With the software renderer it is a picture in
+    // memory, made by a worker and copied by the renderer itself (headless),
+    // so that no texture is made for it on the frame's thread; it becomes a
+    // texture when a copy is left to SDL (SdlTexture: drawing into a
+    // window). With any other renderer it is a texture.
+    struct Picture {
+        SDL_Surface* pixels = nullptr;   // software renderer: ARGB8888, the raster's own
+        SDL_Texture* texture = nullptr;  // the texture SDL copies from
+        int w = 0, h = 0;
+        bool opaque = false;  // copied over what is below, not blended
+        bool smooth = true;   // scaled smoothly, else nearest (the scale quality SDL's textures get)
+    };
+    // The picture of `sprite` for a draw `pixelHeight` high, or null when it
     // is not ready yet or cannot be drawn; `kept` says which part of its
-    // raster it holds.
-    SDL_Texture* Texture(Sprite sprite, float pixelHeight, Kept* kept = nullptr);
-    // Keeps only the columns [x0, x1) of the raster `texture` came from (a
-    // picture far wider than the view, whose sides are never seen), and of
-    // them, with `fromInk`, the rows from the first one with ink; false when
-    // it cannot be cut. The texture is replaced.
-    bool Keep(SDL_Texture* texture, int x0, int x1, bool fromInk);
+    // raster it holds. It stays at its address while its sprite and height
+    // are known here.
+    Picture* Raster(Sprite sprite, float pixelHeight, Kept* kept = nullptr);
+    // The texture SDL copies `picture` from, or null. With the software
+    // renderer it is made from the picture's pixels the first time, and
+    // takes their place.
+    SDL_Texture* SdlTexture(Picture* picture);
+    // Keeps only the columns [x0, x1) of `picture`'s raster (a picture far
+    // wider than the view, whose sides are never seen), and of them, with
+    // `fromInk`, the rows from the first one with ink; false when it cannot
+    // be cut. The picture is replaced in place.
+    bool Keep(Picture* picture, int x0, int x1, bool fromInk);
     // A draw needs a part given up before: the raster comes back whole from
-    // its disk copy at the next Texture() call, waited for.
-    void Restore(SDL_Texture* texture);
-    // While set, Texture() only asks for the picture and gives nothing: a
+    // its disk copy at the next Raster() call, waited for.
+    void Restore(Picture* picture);
+    // While set, Raster() only asks for the picture and gives nothing: a
     // frame drawn so asks for all its pictures before any is waited for.
     void SetRequestOnly(bool on) { requestOnly_ = on; }
     bool Waits() const { return wait_; }
-    // A mirrored copy of a texture this cache made, made once on first use.
-    SDL_Texture* Mirrored(SDL_Texture* texture);
+    // A mirrored copy of a picture, made once on first use (renderers that
+    // do not copy pictures themselves).
+    SDL_Texture* Mirrored(Picture* picture);
     // Asks for the picture at this height before it is needed.
     void Prefetch(Sprite sprite, float pixelHeight);
     // One more frame of the game has run, drawn or not.
     void CountFrame() { ++frame_; }
-    // Turns what the workers finished into textures (once a frame); once a
-    // second gives back the textures of pictures not drawn for a while, and
-    // SDL's spare pool pages (SdlMemory::Trim).
+    // Takes what the workers finished (once a frame); once a second gives
+    // back the pictures not drawn for a while, and SDL's spare pool pages
+    // (SdlMemory::Trim).
     void Collect();
     // Waits until every asked-for picture is ready and its disk copy written.
     void WaitIdle();
     bool Idle();
 
-    int TexturesMade() const { return texturesMade_; }
+    int PicturesMade() const { return picturesMade_; }
     int DiskHits() const { return diskHits_; }
     int Dropped() const { return dropped_; }
-    // The bytes of pixels held in textures this cache made.
-    std::size_t TextureBytes() const;
+    // The bytes of pixels held in the pictures and textures this cache made.
+    std::size_t PictureBytes() const;
 
     // The default folder: $XDG_CACHE_HOME/tornelo/pictures, else
     // ~/.cache/tornelo/pictures; empty when there is no home.
     static std::string DefaultDiskDir();
 
 private:
-    // Dropped: its texture was given back after going undrawn for a while;
+    // Dropped: its picture was given back after going undrawn for a while;
     // the next draw makes it again (from the disk copy) and waits for it.
     enum class State { Queued, Done, Failed, Dropped };
     struct Strips;
@@ -94,21 +112,25 @@ private:
         Sprite sprite = nullptr;
         int height = 0;
         State state = State::Queued;
-        SDL_Surface* surface = nullptr;  // finished by the worker, not yet a texture
+        SDL_Surface* surface = nullptr;  // finished by the worker, not yet taken
         bool opaque = false;
         bool urgent = false;  // the main thread waits for it
-        void* pixels = nullptr;  // the texture's pixels, for the worker to fill
-        void* texturePixels = nullptr;  // the same, kept while the worker saves them
-        bool saving = false;            // being packed for the disk: the texture stays
-        bool filled = false;     // filled by the worker, blend not yet set
-        SDL_Texture* texture = nullptr;
+        // Software renderer: the picture a worker fills in place, and its
+        // pixels (kept while the worker saves them).
+        SDL_Surface* filling = nullptr;
+        void* pixels = nullptr;
+        void* savedPixels = nullptr;
+        bool saving = false;  // being packed for the disk: the picture stays
+        bool filled = false;  // filled by the worker, not yet taken
+        Picture picture;      // what draws get, once taken
         std::string error;
         uint32_t lastUsed = 0;  // the frame it was last drawn in
         bool reload = false;    // made again after a drop: drawn only once ready
-        Kept kept;  // the part of the raster the texture holds
+        Kept kept;  // the part of the raster the picture holds
         double cost = 0;  // how long it takes to make, roughly (Cost)
         bool prefetched = false;  // asked for ahead of time only: made after what frames draw
         std::shared_ptr<Strips> strips;  // being rasterised in strips
+        bool Held() const { return picture.pixels || picture.texture; }
     };
     // One piece of work for a worker: a whole picture (`strip` -1), or one
     // strip of a picture being rasterised in strips.
@@ -116,23 +138,28 @@ private:
         uint64_t key = 0;
         int strip = -1;
     };
-    Entry* EntryOf(SDL_Texture* texture);
-    SDL_Texture* Give(Entry& e, Kept* kept);
+    Entry* EntryOf(const Picture* picture);
+    // A picture's pixels in memory (its own, or a software texture's), or
+    // null; `pitch` in pixels.
+    const uint32_t* MemoryPixels(Picture* picture, int& pitch);
+    Picture* Give(Entry& e, Kept* kept);
+    // Gives back what `e`'s picture holds (and its mirrored copy).
+    void Release(Entry& e);
 
     static uint64_t Key(Sprite sprite, int height);
     // Picks the raster height for a draw; false when an existing raster will do
     // (its height in `height`).
     int ChooseHeight(Sprite sprite, int exact, bool& isNew);
-    // Both with `lock` held; it is let go while a texture is made.
-    Entry& Request(Sprite sprite, int height, bool prefetch, std::unique_lock<std::mutex>& lock);
-    // Queues `e` for the workers, with its texture made first where it can be filled in place.
-    void Queue(Entry& e, uint64_t key, std::unique_lock<std::mutex>& lock);
-    // Gives back the textures of SVG pictures not drawn for a while.
+    // Both with mutex_ held.
+    Entry& Request(Sprite sprite, int height, bool prefetch);
+    void Queue(uint64_t key);
+    // Gives back the pictures of SVGs not drawn for a while.
     void DropUnused();
-    SDL_Texture* MakeTexture(Entry& e);
+    // Takes what the worker finished for `e` into its picture.
+    Picture* Take(Entry& e);
     void Work(bool prunes);
     void Prune();
-    // With `into` (a texture's pixels, w * 4 bytes a row), the picture goes
+    // With `into` (a picture's pixels, w * 4 bytes a row), the picture goes
     // there when it has the raster's size (`filled`), and no surface is made.
     // With `split` (a picture not on disk that is worth it), a large SVG is
     // not rasterised but prepared for strips (returned in `split`).
@@ -147,7 +174,7 @@ private:
     // `strip`, or the whole picture (-1).
     static double Cost(Entry& e, int strip);
     // Takes a finished picture into its entry and tells whoever waits.
-    // `saveTo`: the disk copy is then packed from the texture's pixels.
+    // `saveTo`: the disk copy is then packed from the picture's pixels.
     void Finish(uint64_t key, SDL_Surface* surface, bool opaque, bool filled, std::string error,
                 const std::string& saveTo);
     bool LoadFromDisk(const std::string& file, int w, int h, SDL_Surface*& out, bool& opaque, void* into);
@@ -155,12 +182,15 @@ private:
     std::string DiskFile(Sprite sprite, int w, int h) const;
 
     SDL_Renderer* renderer_;
-    bool lockable_ = false;  // software renderer: textures whose pixels can be read
+    bool inMemory_ = false;  // software renderer: pictures in memory
     std::string diskDir_;
     bool wait_;
     bool requestOnly_ = false;
     std::uintmax_t diskLimit_;
     std::unordered_map<uint64_t, Entry> entries_;  // guarded by mutex_ where the worker touches them
+    // Entries made with the cache, for the pictures first seen later (a cloud,
+    // a storey at a new size): taking one allocates nothing.
+    std::vector<std::unordered_map<uint64_t, Entry>::node_type> spareEntries_;
     std::unordered_map<Sprite, std::vector<int>> heights_;  // main thread only
     std::deque<Task> queue_;
     std::mutex mutex_;
@@ -168,7 +198,7 @@ private:
     int pending_ = 0;
     bool stop_ = false;
     std::vector<std::thread> workers_;
-    int texturesMade_ = 0;
+    int picturesMade_ = 0;
     int dropped_ = 0;
     uint32_t frame_ = 0;  // frames run (CountFrame)
     uint32_t dropChecked_ = 0;  // the frame unused rasters were last looked for
@@ -179,8 +209,8 @@ private:
         SDL_Texture* copy = nullptr;
         uint32_t lastUsed = 0;
     };
-    std::unordered_map<SDL_Texture*, MirroredCopy> mirrored_;
-    std::vector<uint64_t> finishedKeys_;  // done by the worker, not yet made textures
+    std::unordered_map<const Picture*, MirroredCopy> mirrored_;
+    std::vector<uint64_t> finishedKeys_;  // done by the worker, not yet taken
 };
 
 }  // namespace tornelo

@@ -111,7 +111,7 @@ SdlRenderer::PictureMemory SdlRenderer::Memory() const {
         return static_cast<std::size_t>(w) * h * 4;
     };
     PictureMemory m;
-    m.rasters = rasters_.TextureBytes();
+    m.rasters = rasters_.PictureBytes();
     for (const Tile& t : tiles_) m.tiles += bytes(t.texture);
     for (const auto& [label, l] : texts_)
         for (const TextCache& c : l.entries)
@@ -427,14 +427,12 @@ void SdlRenderer::DrawBatch(const SpriteBatch& b) {
             continue;
         const Color c = Mul(in.tint, tint);
         if (b.nearestRaster) {
-            if (SDL_Texture* tex = WholeTexture(in.sprite, h)) {
-                int tw = 0, th = 0;
-                SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-                SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
-                SDL_SetTextureAlphaMod(tex, Byte(c.a));
+            if (SdlRasterCache::Picture* raster = WholeRaster(in.sprite, h)) {
+                const int tw = raster->w, th = raster->h;
                 const SDL_Rect dst{static_cast<int>(std::lround(cx - tw * 0.5f)),
                                    static_cast<int>(std::lround(cy - th * 0.5f)), tw, th};
-                CopyVisible(tex, false, SDL_Rect{0, 0, tw, th}, dst);
+                CopyVisible(Source{raster, nullptr, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, false,
+                            SDL_Rect{0, 0, tw, th}, dst);
             }
             continue;
         }
@@ -447,8 +445,26 @@ void SdlRenderer::DrawBatch(const SpriteBatch& b) {
 // SDL's software renderer: it makes a new temporary picture for each copy that
 // is scaled, turned, cut by the screen's edge or taken from a mirrored raster,
 // and blends one pixel at a time where this blends four.
-bool SdlRenderer::ReadRaster(SDL_Texture* tex, RasterPixels& out) {
+bool SdlRenderer::ReadRaster(const Source& from, RasterPixels& out) {
     if (!target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (from.raster && from.raster->pixels) {
+        // A raster in memory, ARGB8888 as its worker made it.
+        const SDL_Surface* pixels = from.raster->pixels;
+        out.pixels = static_cast<const uint32_t*>(pixels->pixels);
+        out.pitch = pixels->pitch / 4;
+        out.w = from.raster->w;
+        out.h = from.raster->h;
+        out.r = from.r;
+        out.g = from.g;
+        out.b = from.b;
+        out.a = from.a;
+        out.blend = !from.raster->opaque;
+        out.smooth = from.raster->smooth;
+        return true;
+    }
+    // A texture: the renderer's own, or a raster's once SDL copied it.
+    SDL_Texture* tex = from.raster ? SdlTexture(from) : from.texture;
+    if (!tex) return false;
     Uint32 format = 0;
     int access = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
@@ -565,9 +581,9 @@ void SdlRenderer::BlendAt(const uint32_t* pixels, int pitch, int w, int h, int x
 // As SDL copies `src` of a raster to `dst`: the source cut to the raster
 // first; unscaled, blended at its place, cut by the clip; scaled, stretched
 // smoothly to the size of `dst` in a picture of its own and that blended.
-bool SdlRenderer::CopyOwn(SDL_Texture* tex, bool mirror, SDL_Rect src, const SDL_Rect& dst) {
+bool SdlRenderer::CopyOwn(const Source& from, bool mirror, SDL_Rect src, const SDL_Rect& dst) {
     RasterPixels raster;
-    if (!ReadRaster(tex, raster)) return false;
+    if (!ReadRaster(from, raster)) return false;
     const SDL_Rect bounds{0, 0, raster.w, raster.h};
     const uint32_t* pixels = nullptr;
     int pitch = 0;
@@ -613,10 +629,10 @@ bool SdlRenderer::Stretch(const uint32_t* pixels, int pitch, int w, int h, SDL_S
 // blended, tinted and faded, at the box's place. An opaque picture (copied,
 // not blended) is tinted before it is turned, and the turned pixels replace
 // the screen's wherever the picture's nearest pixel covers them.
-bool SdlRenderer::RotateOwn(SDL_Texture* tex, SDL_Rect src, const SDL_FRect& dst, double angle,
+bool SdlRenderer::RotateOwn(const Source& from, SDL_Rect src, const SDL_FRect& dst, double angle,
                             const SDL_FPoint& centre, bool flip) {
     RasterPixels raster;
-    if (!ReadRaster(tex, raster) || !raster.smooth) return false;
+    if (!ReadRaster(from, raster) || !raster.smooth) return false;
     const SDL_Rect bounds{0, 0, raster.w, raster.h};
     if (!SDL_IntersectRect(&src, &bounds, &src)) return false;  // SDL's cut to the raster
     const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
@@ -643,7 +659,9 @@ bool SdlRenderer::RotateOwn(SDL_Texture* tex, SDL_Rect src, const SDL_FRect& dst
         pitch = scaled_.surface->pitch / 4;
     }
     const PictureRotate::Box& box = turn.Bounds();
-    if (!Scratch(turned_, box.w, box.h) || (!raster.blend && !Scratch(covered_, box.w, box.h))) return false;
+    // The two pictures of a turn grow together: the first opaque picture
+    // turned (a rubble piece of a stone storey) finds its mask made.
+    if (!Scratch(turned_, box.w, box.h) || !Scratch(covered_, turned_.surface->w, turned_.surface->h)) return false;
     uint32_t* out = static_cast<uint32_t*>(turned_.surface->pixels);
     const int outPitch = turned_.surface->pitch / 4;
     uint32_t* covered = raster.blend ? nullptr : static_cast<uint32_t*>(covered_.surface->pixels);
@@ -676,24 +694,31 @@ bool SdlRenderer::RotateOwn(SDL_Texture* tex, SDL_Rect src, const SDL_FRect& dst
     return true;
 }
 
+SDL_Texture* SdlRenderer::SdlTexture(const Source& from) {
+    if (!from.raster) return from.texture;
+    SDL_Texture* tex = rasters_.SdlTexture(from.raster);
+    if (tex) {
+        SDL_SetTextureColorMod(tex, from.r, from.g, from.b);
+        SDL_SetTextureAlphaMod(tex, from.a);
+    }
+    return tex;
+}
+
 // The texture SDL copies from: the raster, or its mirrored copy (made once),
 // with the raster's tint.
-SDL_Texture* SdlRenderer::SdlSource(SDL_Texture* tex, bool mirror) {
-    if (!mirror) return tex;
-    SDL_Texture* mirrored = rasters_.Mirrored(tex);
+SDL_Texture* SdlRenderer::SdlSource(const Source& from, bool mirror) {
+    if (!mirror || !from.raster) return SdlTexture(from);
+    SDL_Texture* mirrored = rasters_.Mirrored(from.raster);
     if (!mirrored) return nullptr;
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureColorMod(tex, &r, &g, &b);
-    SDL_GetTextureAlphaMod(tex, &a);
-    SDL_SetTextureColorMod(mirrored, r, g, b);
-    SDL_SetTextureAlphaMod(mirrored, a);
+    SDL_SetTextureColorMod(mirrored, from.r, from.g, from.b);
+    SDL_SetTextureAlphaMod(mirrored, from.a);
     return mirrored;
 }
 
 // Copies `src` of a texture to `dst`, only the part inside the viewport: the
 // software renderer would otherwise scale the whole picture (the tall sky,
 // for one).
-void SdlRenderer::CopyVisible(SDL_Texture* tex, bool mirror, const SDL_Rect& src, const SDL_Rect& dst) {
+void SdlRenderer::CopyVisible(const Source& tex, bool mirror, const SDL_Rect& src, const SDL_Rect& dst) {
     const int cx0 = std::max(dst.x, view_.x), cy0 = std::max(dst.y, view_.y);
     const int cx1 = std::min(dst.x + dst.w, view_.x + view_.w), cy1 = std::min(dst.y + dst.h, view_.y + view_.h);
     if (cx1 <= cx0 || cy1 <= cy0) return;
@@ -725,14 +750,14 @@ void SdlRenderer::CopyVisible(SDL_Texture* tex, bool mirror, const SDL_Rect& src
     if (SDL_Texture* from = SdlSource(tex, mirror)) SDL_RenderCopyF(renderer_, from, &sub, &fdst);
 }
 
-SDL_Texture* SdlRenderer::WholeTexture(Sprite sprite, float h) {
+SdlRasterCache::Picture* SdlRenderer::WholeRaster(Sprite sprite, float h) {
     SdlRasterCache::Kept kept;
-    SDL_Texture* tex = rasters_.Texture(sprite, h, &kept);
-    if (tex && kept.fullWidth != 0) {
-        rasters_.Restore(tex);
-        tex = rasters_.Texture(sprite, h, &kept);
+    SdlRasterCache::Picture* raster = rasters_.Raster(sprite, h, &kept);
+    if (raster && kept.fullWidth != 0) {
+        rasters_.Restore(raster);
+        raster = rasters_.Raster(sprite, h, &kept);
     }
-    return kept.fullWidth == 0 ? tex : nullptr;
+    return kept.fullWidth == 0 ? raster : nullptr;
 }
 
 // The raster columns a cropped, upright draw shows inside the view, with a
@@ -769,10 +794,9 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
                               Color tint) {
     if (w < 0.5f || h < 0.5f || tint.a <= 0.0f) return;
     SdlRasterCache::Kept kept;
-    SDL_Texture* tex = rasters_.Texture(sprite, h, &kept);
+    SdlRasterCache::Picture* tex = rasters_.Raster(sprite, h, &kept);
     if (!tex) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    int tw = tex->w, th = tex->h;
     {
         // A raster far wider than what the view shows of it (the town's
         // surroundings, the hills) keeps only the columns shown in its first
@@ -789,20 +813,21 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
         if (kept.fullWidth != 0 &&
             (!croppable || (shows && (a < kept.left || b > kept.left + tw || (kept.top > 0 && !unscaled))))) {
             rasters_.Restore(tex);
-            tex = rasters_.Texture(sprite, h, &kept);
+            tex = rasters_.Raster(sprite, h, &kept);
             if (!tex || kept.fullWidth != 0) return;
-            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            tw = tex->w;
+            th = tex->h;
         }
         if (kept.fullWidth == 0 && shows && static_cast<long>(tw) * th * 4 >= kNarrowMinBytes) {
             WideRaster* slot = &wide_[0];
             for (WideRaster& r : wide_) {
-                if (r.texture == tex && r.sprite == sprite && r.height == th) {
+                if (r.raster == tex && r.sprite == sprite && r.height == th) {
                     slot = &r;
                     break;
                 }
                 if (r.lastDrawn < slot->lastDrawn) slot = &r;
             }
-            if (slot->texture != tex || slot->sprite != sprite || slot->height != th)
+            if (slot->raster != tex || slot->sprite != sprite || slot->height != th)
                 *slot = WideRaster{tex, sprite, th, a, b, frames_, frames_, false};
             slot->a = std::min(slot->a, a);
             slot->b = std::max(slot->b, b);
@@ -811,9 +836,10 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
             const int x0 = std::max(0, slot->a - kNarrowMargin), x1 = std::min(tw, slot->b + kNarrowMargin);
             if (frames_ - slot->since >= 60 && (x1 - x0) * 5 <= tw * 4 && rasters_.Keep(tex, x0, x1, !slot->scaled)) {
                 *slot = WideRaster{};
-                tex = rasters_.Texture(sprite, h, &kept);
+                tex = rasters_.Raster(sprite, h, &kept);
                 if (!tex) return;
-                SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+                tw = tex->w;
+                th = tex->h;
             }
         }
     }
@@ -822,8 +848,7 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
         tw = kept.fullWidth;
         th = kept.fullHeight;
     }
-    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+    const Source source{tex, nullptr, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     const float left = cx - w * 0.5f, top = cy - h * 0.5f;
     const bool unrotated = std::fabs(angle) < 0.01f;
     // A mirrored, unrotated picture is copied mirrored straight from its
@@ -831,12 +856,12 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
     // raster: rotated or flipped copies cost the software renderer a
     // temporary picture each time.
     RasterPixels readable;
-    const bool mirrorOwn = unrotated && flip && ReadRaster(tex, readable);
-    const bool mirrored = unrotated && flip && (mirrorOwn || SdlSource(tex, true));
+    const bool mirrorOwn = unrotated && flip && ReadRaster(source, readable);
+    const bool mirrored = unrotated && flip && (mirrorOwn || SdlSource(source, true));
     const bool upright = unrotated && (!flip || mirrored);
     if (upright && !flip && sprite->mode == SpriteDrawMode::Stretch && h > th * 1.25f) {
         // Drawn far larger than it could be rasterised (the tall sky).
-        DrawTiled(sprite, tex, left, top, w, h, tint);
+        DrawTiled(sprite, source, left, top, w, h, tint);
         return;
     }
     auto emit = [&](const Piece& piece) {
@@ -860,14 +885,15 @@ void SdlRenderer::DrawPicture(Sprite sprite, float cx, float cy, float w, float 
             src.h -= kept.top;
             dst.y += kept.top;
             dst.h -= kept.top;
-            CopyVisible(tex, flip, src, dst);
+            CopyVisible(source, flip, src, dst);
             return;
         }
         SDL_Rect src{static_cast<int>(piece.srcX), 0, std::max(1, static_cast<int>(std::lround(piece.srcW))), th};
         SDL_FRect dst{left + dx, top, piece.dstW, h};
         SDL_FPoint centre{cx - dst.x, cy - dst.y};
-        if (RotateOwn(tex, src, dst, angle, centre, flip)) return;
-        SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        if (RotateOwn(source, src, dst, angle, centre, flip)) return;
+        if (SDL_Texture* from = SdlTexture(source))
+            SDL_RenderCopyExF(renderer_, from, &src, &dst, angle, &centre, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     };
     const float scale = h / static_cast<float>(th);  // screen pixels per texture pixel, by height
     switch (sprite->mode) {
@@ -1075,11 +1101,9 @@ bool SdlRenderer::MakeTileOwn(SDL_Texture* tile, const RasterPixels& raster, SDL
 // of kTile x kTile, each scaled once from the raster and kept while it is in
 // use; a frame then copies a few tiles unscaled instead of scaling a whole
 // screen. Tiles are made as they come into view, a few at a time.
-void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, float top, float w, float h, Color tint) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(raster, nullptr, nullptr, &tw, &th);
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(raster, &blend);
+void SdlRenderer::DrawTiled(Sprite sprite, const Source& raster, float left, float top, float w, float h, Color tint) {
+    const int tw = raster.raster->w, th = raster.raster->h;
+    const SDL_BlendMode blend = raster.raster->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const int W = static_cast<int>(std::lround(w)), H = static_cast<int>(std::lround(h));
     const int X = static_cast<int>(std::lround(left)), Y = static_cast<int>(std::lround(top));
     const int col0 = std::max(0, (view_.x - X) / kTile), col1 = std::min((W - 1) / kTile, (view_.x + view_.w - 1 - X) / kTile);
@@ -1170,16 +1194,21 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
                     tile->drawnAt = frames_;
                     continue;
                 }
+                SDL_Texture* whole = rasters_.SdlTexture(raster.raster);
+                if (!whole) {
+                    tile->sprite = nullptr;
+                    continue;
+                }
                 SDL_SetRenderTarget(renderer_, tile->texture);
                 SDL_SetTextureBlendMode(tile->texture, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
                 SDL_RenderClear(renderer_);
-                SDL_SetTextureColorMod(raster, 255, 255, 255);
-                SDL_SetTextureAlphaMod(raster, 255);
-                SDL_SetTextureBlendMode(raster, SDL_BLENDMODE_NONE);
-                SDL_RenderCopyF(renderer_, raster, &src, &dst);
-                SDL_SetTextureBlendMode(raster, blend);
+                SDL_SetTextureColorMod(whole, 255, 255, 255);
+                SDL_SetTextureAlphaMod(whole, 255);
+                SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_NONE);
+                SDL_RenderCopyF(renderer_, whole, &src, &dst);
+                SDL_SetTextureBlendMode(whole, blend);
                 SDL_SetRenderTarget(renderer_, nullptr);
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 const SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
@@ -1191,8 +1220,6 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
         }
     }
     if (missing > 0) {
-        SDL_SetTextureColorMod(raster, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-        SDL_SetTextureAlphaMod(raster, Byte(tint.a));
         CopyVisible(raster, false, SDL_Rect{0, 0, tw, th}, SDL_Rect{X, Y, W, H});
         return;
     }
@@ -1205,7 +1232,7 @@ void SdlRenderer::DrawTiled(Sprite sprite, SDL_Texture* raster, float left, floa
             SDL_SetTextureAlphaMod(tile->texture, Byte(tint.a));
             const SDL_Rect from{0, 0, tileW, tileH};
             const SDL_Rect to{X + col * kTile, Y + row * kTile, tileW, tileH};
-            CopyVisible(tile->texture, false, from, to);
+            CopyVisible(Source{nullptr, tile->texture}, false, from, to);
         }
     }
 }
@@ -1223,13 +1250,12 @@ void SdlRenderer::DrawParticles(const ParticleEmitter& e) {
             // Crumbs are drawn unrotated at the size of the raster nearest to
             // theirs: this small, neither turn nor exact size shows, and turned
             // or scaled copies cost the software renderer a picture each.
-            if (SDL_Texture* tex = WholeTexture(e.sprite, size)) {
-                int tw = 0, th = 0;
-                SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-                SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
-                SDL_SetTextureAlphaMod(tex, Byte(c.a));
+            if (SdlRasterCache::Picture* raster = WholeRaster(e.sprite, size)) {
+                const int tw = raster->w, th = raster->h;
+                const Source crumb{raster, nullptr, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
                 const SDL_Rect dst{static_cast<int>(std::lround(cx - tw * 0.5f)), static_cast<int>(std::lround(cy - th * 0.5f)), tw, th};
-                SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+                if (!CopyOwn(crumb, false, SDL_Rect{0, 0, tw, th}, dst))
+                    if (SDL_Texture* tex = SdlTexture(crumb)) SDL_RenderCopy(renderer_, tex, nullptr, &dst);
             }
         } else {
             SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
@@ -1860,7 +1886,7 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
         return;
     }
     SDL_SetTextureAlphaMod(cache.texture, Byte(label.Colour().a * alpha));
-    if (!CopyOwn(cache.texture, false, src, dst)) SDL_RenderCopy(renderer_, cache.texture, &src, &dst);
+    if (!CopyOwn(Source{nullptr, cache.texture}, false, src, dst)) SDL_RenderCopy(renderer_, cache.texture, &src, &dst);
 }
 
 }  // namespace tornelo

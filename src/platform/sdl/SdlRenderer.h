@@ -189,7 +189,7 @@ private:
     float ScreenY(float y) const { return world_.y + world_.h * 0.5f - (y - world_.cy) * world_.ppu; }
     void DrawPicture(Sprite sprite, float cx, float cy, float w, float h, float angle, bool flip, Color tint);
     // The raster for a draw that needs all of its columns.
-    SDL_Texture* WholeTexture(Sprite sprite, float h);
+    SdlRasterCache::Picture* WholeRaster(Sprite sprite, float h);
     bool ShownColumns(int rasterW, int th, float left, float top, float w, float h, int& a, int& b,
                       bool& unscaled) const;
     // A raster of 2 MB or more drawn cropped, and the columns its draws have
@@ -197,7 +197,7 @@ private:
     static constexpr long kNarrowMinBytes = 2L << 20;
     static constexpr int kNarrowMargin = 64;
     struct WideRaster {
-        SDL_Texture* texture = nullptr;
+        const SdlRasterCache::Picture* raster = nullptr;
         Sprite sprite = nullptr;
         int height = 0;
         int a = 0, b = 0;
@@ -239,10 +239,20 @@ private:
         bool blend = true;   // else copied over what is below
         bool smooth = true;  // scaled smoothly, else nearest
     };
-    // False when the copy is left to SDL: no picture in memory, a raster
-    // that is no streaming ARGB8888 texture, a blend mode other than blending
-    // or none.
-    bool ReadRaster(SDL_Texture* tex, RasterPixels& out);
+    // What a copy is made from: a raster, tinted for this draw, or a texture
+    // of the renderer's own (a tile of the sky, a label's picture), tinted
+    // through SDL.
+    struct Source {
+        SdlRasterCache::Picture* raster = nullptr;
+        SDL_Texture* texture = nullptr;
+        uint8_t r = 255, g = 255, b = 255, a = 255;  // a raster's tint
+    };
+    // False when the copy is left to SDL: no picture in memory, a texture
+    // that is no streaming ARGB8888 one, a blend mode other than blending or
+    // none.
+    bool ReadRaster(const Source& from, RasterPixels& out);
+    // The texture SDL copies `from` from, tinted; null when there is none.
+    SDL_Texture* SdlTexture(const Source& from);
     // A picture kept for copies made here, grown as needed.
     struct ScratchPicture {
         SDL_Surface* surface = nullptr;
@@ -254,13 +264,13 @@ private:
     void BlendAt(const uint32_t* pixels, int pitch, int w, int h, int x, int y, const RasterPixels& look);
     bool Stretch(const uint32_t* pixels, int pitch, int w, int h, SDL_Surface* to, int w2, int h2);
     // `mirror`: copied from the raster's mirror image, `src` counted in it.
-    void CopyVisible(SDL_Texture* tex, bool mirror, const SDL_Rect& src, const SDL_Rect& dst);
-    SDL_Texture* SdlSource(SDL_Texture* tex, bool mirror);
+    void CopyVisible(const Source& from, bool mirror, const SDL_Rect& src, const SDL_Rect& dst);
+    SDL_Texture* SdlSource(const Source& from, bool mirror);
     // Copies `src` of a raster to `dst` of the picture in memory.
-    bool CopyOwn(SDL_Texture* tex, bool mirror, SDL_Rect src, const SDL_Rect& dst);
+    bool CopyOwn(const Source& from, bool mirror, SDL_Rect src, const SDL_Rect& dst);
     // Copies `src` of a raster turned by `angle` degrees about `centre` (from
     // the corner of `dst`), `flip` mirrored, into the picture in memory.
-    bool RotateOwn(SDL_Texture* tex, SDL_Rect src, const SDL_FRect& dst, double angle, const SDL_FPoint& centre,
+    bool RotateOwn(const Source& from, SDL_Rect src, const SDL_FRect& dst, double angle, const SDL_FPoint& centre,
                    bool flip);
     ScratchPicture scaled_;              // a stretched copy before it is blended or turned
     SDL_Surface* rasterView_ = nullptr;  // a raster's pixels, seen as a picture
@@ -269,7 +279,7 @@ private:
     ScratchPicture covered_;             // which pixels of a turned opaque copy it covers
     long ownCopies_ = 0;
     bool MakeTileOwn(SDL_Texture* tile, const RasterPixels& raster, SDL_Rect src, const SDL_FRect& dst);
-    void DrawTiled(Sprite sprite, SDL_Texture* raster, float left, float top, float w, float h, Color tint);
+    void DrawTiled(Sprite sprite, const Source& raster, float left, float top, float w, float h, Color tint);
     static constexpr int kTile = 256;
     static constexpr int kTilesPerFrame = 8;
     struct Tile {
