@@ -25,9 +25,9 @@ constexpr int kMaxHeight = 2048;
 constexpr int kMaxWidth = 4096;
 constexpr int kMaxVariants = 4;
 constexpr int kMaxWorkers = 8;
-// The pictures a long session sees, at every size they are drawn at, are a
-// few hundred.
+// A long session draws a few hundred of the pictures, most at one size or two.
 constexpr int kSpareEntries = 512;
+constexpr int kSpareSprites = 512;
 // A picture of a quarter of a million pixels or more (a town's surroundings,
 // the hills, a landmark's base) is rasterised in strips of about 128 rows, at
 // most eight, by several workers at once. The strips follow from the
@@ -291,7 +291,14 @@ std::string SdlRasterCache::DefaultDiskDir() {
 
 SdlRasterCache::SdlRasterCache(SDL_Renderer* renderer, std::string diskDir, bool waitForPictures,
                                std::uintmax_t diskLimit)
-    : renderer_(renderer), diskDir_(std::move(diskDir)), wait_(waitForPictures), diskLimit_(diskLimit) {
+    : renderer_(renderer),
+      diskDir_(std::move(diskDir)),
+      wait_(waitForPictures),
+      diskLimit_(diskLimit),
+      spareEntries_(kSpareEntries),
+      // Room for every variant from the picture's first sight on, so that a
+      // new size later in a game does not grow its list.
+      spareHeights_(kSpareSprites, [](std::vector<int>& known) { known.reserve(kMaxVariants); }) {
     if (!diskDir_.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(diskDir_, ec);
@@ -300,14 +307,8 @@ SdlRasterCache::SdlRasterCache(SDL_Renderer* renderer, std::string diskDir, bool
     SDL_RendererInfo info{};
     inMemory_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     entries_.reserve(1024);
-    {
-        std::unordered_map<uint64_t, Entry> made;
-        made.reserve(kSpareEntries);
-        for (int i = 0; i < kSpareEntries; ++i) made.emplace(i, Entry{});
-        spareEntries_.reserve(kSpareEntries);
-        while (!made.empty()) spareEntries_.push_back(made.extract(made.begin()));
-    }
-    heights_.reserve(512);
+    heights_.reserve(1024);
+    queue_.reserve(1024);
     finishedKeys_.reserve(1024);
     mirrored_.reserve(512);
     // A few workers: the first frame's pictures are made side by side.
@@ -340,10 +341,8 @@ uint64_t SdlRasterCache::Key(Sprite sprite, int height) {
 }
 
 int SdlRasterCache::ChooseHeight(Sprite sprite, int exact, bool& isNew) {
-    std::vector<int>& known = heights_[sprite];
-    // Room for every variant from the picture's first sight on, so that a
-    // new size later in a game does not grow the list.
-    if (known.capacity() == 0) known.reserve(kMaxVariants);
+    std::vector<int>& known = spareHeights_.At(heights_, sprite);
+    if (known.capacity() == 0) known.reserve(kMaxVariants);  // past the spares
     isNew = false;
     int nearest = -1;
     for (int h : known) {
@@ -365,16 +364,7 @@ SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height, bool p
         if (!prefetch) it->second.prefetched = false;  // a frame draws it now
         return it->second;
     }
-    Entry* made = nullptr;
-    if (!spareEntries_.empty()) {
-        auto node = std::move(spareEntries_.back());
-        spareEntries_.pop_back();
-        node.key() = key;
-        made = &entries_.insert(std::move(node)).position->second;
-    } else {
-        made = &entries_[key];
-    }
-    Entry& e = *made;
+    Entry& e = spareEntries_.At(entries_, key);
     e.sprite = sprite;
     e.height = height;
     e.prefetched = prefetch;
@@ -549,7 +539,7 @@ SdlRasterCache::Picture* SdlRasterCache::Raster(Sprite sprite, float pixelHeight
         auto at = std::find_if(queue_.begin(), queue_.end(), [&](const Task& t) { return t.key == key && t.strip < 0; });
         if (at != queue_.end()) {
             queue_.erase(at);
-            queue_.push_front({key, -1});
+            queue_.insert(queue_.begin(), {key, -1});
             e.urgent = true;
         }
         finished_.wait(lock, [&] { return e.state != State::Queued; });
@@ -770,7 +760,7 @@ void SdlRasterCache::Work(bool prunes) {
                 std::lock_guard<std::mutex> lock(mutex_);
                 entries_.at(task.key).strips = split;
                 split->left = split->count;
-                for (int i = split->count - 1; i >= 1; --i) queue_.push_front({task.key, i});
+                for (int i = split->count - 1; i >= 1; --i) queue_.insert(queue_.begin(), {task.key, i});
             }
             wake_.notify_all();
             FinishStrip(task.key, split, RasteriseStrip(*split, 0));

@@ -2,7 +2,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/Sprite.h"
+#include "platform/sdl/SpareNodes.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -188,11 +188,12 @@ private:
     bool requestOnly_ = false;
     std::uintmax_t diskLimit_;
     std::unordered_map<uint64_t, Entry> entries_;  // guarded by mutex_ where the worker touches them
-    // Entries made with the cache, for the pictures first seen later (a cloud,
-    // a storey at a new size): taking one allocates nothing.
-    std::vector<std::unordered_map<uint64_t, Entry>::node_type> spareEntries_;
+    SpareNodes<std::unordered_map<uint64_t, Entry>> spareEntries_;
     std::unordered_map<Sprite, std::vector<int>> heights_;  // main thread only
-    std::deque<Task> queue_;
+    SpareNodes<std::unordered_map<Sprite, std::vector<int>>> spareHeights_;
+    // Work for the workers, in room for every entry made ahead: asking for a
+    // picture allocates nothing.
+    std::vector<Task> queue_;
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
     int pending_ = 0;

@@ -150,7 +150,7 @@ void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit, float dra
     // The first frame asks only for what it shows: the rest of a folder is
     // asked for from the next frame on.
     if (!drawnOnce_) return;
-    bool& seen = seen_[sprite];
+    bool& seen = spareSeen_.At(seen_, sprite);
     if (seen || !library_) return;
     seen = true;
     // Only a picture drawn at (nearly) its own size tells that its folder's
@@ -172,7 +172,7 @@ void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit, float dra
             return;
         const float h = other->height / 100.0f * pixelsPerUnit, w = other->width / 100.0f * pixelsPerUnit;
         if (w * h > kPrefetchPixels || h > world_.h) return;
-        seen_[other] = true;
+        spareSeen_.At(seen_, other) = true;
         rasters_.Prefetch(other, h);
     });
 }

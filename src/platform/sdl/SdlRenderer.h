@@ -13,6 +13,7 @@
 #include "platform/sdl/PictureArena.h"
 #include "platform/sdl/SdlGlyphs.h"
 #include "platform/sdl/SdlRasterCache.h"
+#include "platform/sdl/SpareNodes.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -339,6 +340,7 @@ private:
     SdlRasterCache rasters_;
     const AssetLibrary* library_ = nullptr;
     std::unordered_map<Sprite, bool> seen_;
+    SpareNodes<std::unordered_map<Sprite, bool>> spareSeen_{512};  // the game has a few hundred pictures
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
     int regularPx_ = 0, boldPx_ = 0;
