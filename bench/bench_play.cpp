@@ -110,12 +110,22 @@ private:
     bool pendingReturn_ = false;
 };
 
+// A game at 1080x1920 in English on the first landmark; another size,
+// language or landmark with TORNELO_BENCH_SIZE (1440x3200),
+// TORNELO_BENCH_LANGUAGE (Slovak) or TORNELO_BENCH_LANDMARK (0 to 7).
 struct PlayFixture {
     PlayFixture() : dir(TempDataDir("play")) {
         GameOptions o;
         std::string error;
-        GameOptions::Parse({"--headless", "--seed", "1", "--date", "2026/12/23", "--data-dir", dir}, o, error);
-        ok = app.Init(o, error);
+        auto setting = [](const char* name, const char* otherwise) {
+            const char* value = std::getenv(name);
+            return std::string(value && *value ? value : otherwise);
+        };
+        ok = GameOptions::Parse({"--headless", "--seed", "1", "--date", "2026/12/23", "--data-dir", dir, "--size",
+                                 setting("TORNELO_BENCH_SIZE", "1080x1920"), "--system-language",
+                                 setting("TORNELO_BENCH_LANGUAGE", "English")},
+                                o, error) &&
+             app.Init(o, error);
         if (!ok) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return;
@@ -124,6 +134,7 @@ struct PlayFixture {
         prefs.FirstGame(1);
         prefs.Tutorial(0);
         prefs.Coins(1000);
+        if (const char* landmark = std::getenv("TORNELO_BENCH_LANDMARK")) prefs.BuildIndex(std::atoi(landmark));
         app.Click("OnClickPlay", -1);
     }
     ~PlayFixture() { std::filesystem::remove_all(dir); }

@@ -1401,6 +1401,29 @@ TEST_F(RendererLetters, ScreensShownLaterAreReadyBeforeTheyShow) {
     screen->SetActive(true);
     EXPECT_TRUE(SameFrame());
     EXPECT_EQ(kept.Renderer().Memory().letters, again);
+
+    // A title too wide at its own size shrinks to fit. Laid out again after
+    // its picture and its measures went (dozens of other texts since, three
+    // seconds hidden), it still learns nothing when shown.
+    screen->SetActive(false);
+    text("wide", -200, 120, true).SetText("<b>POKRAČOVAŤ</b>");
+    for (int i = 0; i < 40; ++i) SameFrame();
+    screen->SetActive(true);
+    EXPECT_TRUE(SameFrame());
+    screen->SetActive(false);
+    SceneObject* others = scene.CreateUi("others");
+    for (int i = 0; i < 60; ++i) {
+        SceneObject* box = scene.CreateUi("other", others);
+        box->rect.size = {200, 40};
+        scene.AddLabel(box).SetText(std::to_string(1000 + i));
+        EXPECT_TRUE(SameFrame());
+        box->SetActive(false);
+    }
+    for (int i = 0; i < 200; ++i) SameFrame();
+    const std::size_t shrunk = kept.Renderer().Memory().letters;
+    screen->SetActive(true);
+    EXPECT_TRUE(SameFrame());
+    EXPECT_EQ(kept.Renderer().Memory().letters, shrunk);
 }
 
 }  // namespace

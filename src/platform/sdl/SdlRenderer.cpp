@@ -158,7 +158,7 @@ void SdlRenderer::PrefetchFolderOf(Sprite sprite, float pixelsPerUnit, float dra
     const float own = sprite->height / 100.0f * pixelsPerUnit;
     if (std::fabs(drawnHeight - own) * 5.0f > own) return;
     const size_t slash = sprite->name.rfind('/');
-    const std::string folder = sprite->name.substr(0, slash == std::string::npos ? 0 : slash + 1);
+    const std::string_view folder = std::string_view(sprite->name).substr(0, slash == std::string::npos ? 0 : slash + 1);
     // Every small picture of the folder at its own size: storeys, flags,
     // rubble and tops are drawn at (nearly) that size. Large pictures (skies,
     // surroundings, bases, suns and moons: a megabyte or more each) are left
@@ -510,10 +510,13 @@ bool SdlRenderer::Scratch(ScratchPicture& scratch, int w, int h) {
 }
 
 // Three seconds unused, a large kept picture is given back (one the size of
-// the screen holds 8 MB). A small one stays: the rubble's turned copies come
-// back with every cut, and making them again costs more than keeping them.
+// the screen holds 8 MB at 1080x1920). A small one stays: the rubble's turned
+// copies come back with every cut, and making them again costs more than
+// keeping them. Small is 512 KB, or a sixteenth of a larger screen's bytes
+// (the rubble grows with the screen).
 bool SdlRenderer::DropUnusedScratch() {
-    constexpr long kKeptBytes = 512 << 10;
+    const long screenBytes = target_ ? static_cast<long>(target_->pitch) * target_->h : 0;
+    const long kKeptBytes = std::max(512L << 10, screenBytes / 16);
     bool dropped = false;
     for (ScratchPicture* s : {&scaled_, &mirror_, &turned_, &covered_, &word_, &canvas_}) {
         if (!s->surface || frames_ - s->usedAt < 180) continue;
@@ -993,13 +996,19 @@ SDL_Texture* SdlRenderer::LabelTexture(int w, int h) {
 }
 
 namespace {
-// Room for label pictures headless: 3 MB.
+// Room for label pictures headless: 3 MB at 1080x1920, and as much more as a
+// larger screen has pixels (its texts are larger).
 constexpr std::size_t kLabelRoomPixels = 768 * 1024;
+constexpr std::size_t kLabelRoomScreen = 1080 * 1920;
 }  // namespace
 
 bool SdlRenderer::TakeLabelRoom(TextCache& slot, int w, int h) {
     const std::size_t n = static_cast<std::size_t>(w) * h;
-    if (!labelRoom_) labelRoom_ = std::make_unique<PictureArena>(kLabelRoomPixels, 1024);
+    if (!labelRoom_) {
+        const std::size_t screen = static_cast<std::size_t>(target_->w) * target_->h;
+        const std::size_t room = std::max(kLabelRoomPixels, kLabelRoomPixels * screen / kLabelRoomScreen);
+        labelRoom_ = std::make_unique<PictureArena>(room, 1024);
+    }
     if (n > labelRoom_->Size() / 4) return false;  // a picture that large has a texture of its own
     long at = -1;
     while ((at = labelRoom_->Take(n)) < 0) {
@@ -1616,12 +1625,22 @@ bool SdlRenderer::ReadyOne(Scene& scene, const SceneObject* o) {
         const auto laidOut = texts_.find(label);
         words_.clear();
         SplitWords(label->Text(), label->bold, words_);
-        if (laidOut != texts_.end() && laidOut->second.fittedPx > 0 && readyWord_ < words_.size()) {
-            const LayoutWord& w = words_[readyWord_++];
-            piece_.assign(w.text);
-            int wordW = 0, wordH = 0;
-            glyphs_.Prepare(piece_, laidOut->second.fittedPx, w.bold, true, wordW, wordH);
-            return false;
+        if (laidOut != texts_.end() && laidOut->second.fittedPx > 0) {
+            // Its words at the size it fits at, and at each larger size tried
+            // before it: laid out again later (its measures given up since,
+            // a title too wide at its own size), it finds every word known.
+            const LabelTexts& texts = laidOut->second;
+            const size_t n = words_.size();
+            while (readyWord_ < n * kFitAttempts) {
+                const int px = texts.sizes[readyWord_ / n].px;
+                const LayoutWord& w = words_[readyWord_ % n];
+                ++readyWord_;
+                if (px < texts.fittedPx) continue;
+                piece_.assign(w.text);
+                int wordW = 0, wordH = 0;
+                glyphs_.Prepare(piece_, px, w.bold, true, wordW, wordH);
+                return false;
+            }
         }
         if (readyPicture_) {
             readyStep_ = ReadyStep::Picture;
