@@ -357,10 +357,11 @@ int SdlRasterCache::ChooseHeight(Sprite sprite, int exact, bool& isNew) {
     return exact;
 }
 
-SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height, bool prefetch) {
+SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height, bool prefetch, SDL_Surface* made) {
     const uint64_t key = Key(sprite, height);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
+        if (made) SDL_FreeSurface(made);
         if (!prefetch) it->second.prefetched = false;  // a frame draws it now
         return it->second;
     }
@@ -369,6 +370,10 @@ SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height, bool p
     e.height = height;
     e.prefetched = prefetch;
     e.lastUsed = frame_;
+    if (made) {
+        e.filling = made;
+        e.pixels = e.savedPixels = made->pixels;
+    }
     Queue(key);
     return e;
 }
@@ -522,8 +527,18 @@ SdlRasterCache::Picture* SdlRasterCache::Raster(Sprite sprite, float pixelHeight
     const int exact = static_cast<int>(std::lround(std::clamp(pixelHeight, 1.0f, static_cast<float>(kMaxHeight))));
     bool isNew = false;
     const int height = ChooseHeight(sprite, exact, isNew);
+    SDL_Surface* made = nullptr;
+    if (isNew && requestOnly_ && inMemory_ && IsSvg(sprite->path)) {
+        // The first frame's pictures are made here, their pages put in place
+        // while the workers rasterise the pictures asked for before (the
+        // frame waits for them all): a worker then only draws. Later
+        // pictures are made by their workers, off the frame's thread.
+        int w = 0, h = 0;
+        RasterSize(sprite, height, w, h);
+        if ((made = UnclearedPicture(w, h))) std::memset(made->pixels, 0, static_cast<size_t>(made->pitch) * h);
+    }
     std::unique_lock<std::mutex> lock(mutex_);
-    Entry& e = Request(sprite, height, false);
+    Entry& e = Request(sprite, height, false, made);
     if (e.state == State::Dropped) {
         // Back from the disk copy at the size it had; waited for below, so
         // that a picture seen again never blinks.

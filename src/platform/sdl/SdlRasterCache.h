@@ -150,8 +150,9 @@ private:
     // Picks the raster height for a draw; false when an existing raster will do
     // (its height in `height`).
     int ChooseHeight(Sprite sprite, int exact, bool& isNew);
-    // Both with mutex_ held.
-    Entry& Request(Sprite sprite, int height, bool prefetch);
+    // Both with mutex_ held. `made`: the picture for a new entry to be
+    // filled in place, made ahead (else by its worker).
+    Entry& Request(Sprite sprite, int height, bool prefetch, SDL_Surface* made = nullptr);
     void Queue(uint64_t key);
     // Gives back the pictures of SVGs not drawn for a while.
     void DropUnused();
