@@ -644,6 +644,12 @@ void SdlRasterCache::Collect() {
 void SdlRasterCache::DropUnused() {
     const int before = dropped_;
     for (auto& [key, e] : entries_) {
+        if (e.picture.pixels && e.picture.texture && !e.saving) {
+            // Made a texture while its disk copy was being packed: the pixels
+            // in memory go now.
+            SDL_FreeSurface(e.picture.pixels);
+            e.picture.pixels = nullptr;
+        }
         if (e.state != State::Done || !e.Held() || e.pixels || e.surface || e.filled || e.saving) continue;
         if (frame_ - e.lastUsed < kDropAfterFrames || diskDir_.empty() || !IsSvg(e.sprite->path)) continue;
         if (static_cast<long>(e.picture.w) * e.picture.h * 4 < kDropMinBytes) continue;
