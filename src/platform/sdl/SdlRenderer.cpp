@@ -1638,7 +1638,9 @@ bool SdlRenderer::ReadyOne(Scene& scene, const SceneObject* o) {
                 if (px < texts.fittedPx) continue;
                 piece_.assign(w.text);
                 int wordW = 0, wordH = 0;
-                glyphs_.Prepare(piece_, px, w.bold, true, wordW, wordH);
+                // The picture a word is put together in grows now, not when
+                // the word is first drawn.
+                if (glyphs_.Prepare(piece_, px, w.bold, true, wordW, wordH)) Scratch(word_, wordW, wordH);
                 return false;
             }
         }
