@@ -372,7 +372,7 @@ SdlRasterCache::Entry& SdlRasterCache::Request(Sprite sprite, int height, bool p
     e.lastUsed = frame_;
     if (made) {
         e.filling = made;
-        e.pixels = e.savedPixels = made->pixels;
+        e.savedPixels = made->pixels;
     }
     Queue(key);
     return e;
@@ -389,7 +389,6 @@ SdlRasterCache::Picture* SdlRasterCache::Take(Entry& e) {
     if (e.filled) {
         // Filled in place by a worker: drawn as it is.
         e.filled = false;
-        e.pixels = nullptr;
         SDL_Surface* filled = e.filling;
         e.filling = nullptr;
         e.picture = Picture{filled, nullptr, filled->w, filled->h, e.opaque, SmoothByHint()};
@@ -480,7 +479,7 @@ const uint32_t* SdlRasterCache::MemoryPixels(Picture* p, int& pitch) {
 bool SdlRasterCache::Keep(Picture* p, int x0, int x1, bool fromInk) {
     std::lock_guard<std::mutex> lock(mutex_);
     Entry* e = EntryOf(p);
-    if (!e || diskDir_.empty() || !IsSvg(e->sprite->path) || e->state != State::Done || e->pixels || e->surface ||
+    if (!e || diskDir_.empty() || !IsSvg(e->sprite->path) || e->state != State::Done || e->filling || e->surface ||
         e->filled || e->saving || e->kept.fullWidth != 0)
         return false;
     const int w = p->w, h = p->h;
@@ -650,7 +649,7 @@ void SdlRasterCache::DropUnused() {
             SDL_FreeSurface(e.picture.pixels);
             e.picture.pixels = nullptr;
         }
-        if (e.state != State::Done || !e.Held() || e.pixels || e.surface || e.filled || e.saving) continue;
+        if (e.state != State::Done || !e.Held() || e.filling || e.surface || e.filled || e.saving) continue;
         if (frame_ - e.lastUsed < kDropAfterFrames || diskDir_.empty() || !IsSvg(e.sprite->path)) continue;
         if (static_cast<long>(e.picture.w) * e.picture.h * 4 < kDropMinBytes) continue;
         Release(e);
@@ -761,9 +760,9 @@ void SdlRasterCache::Work(bool prunes) {
                 int w = 0, h = 0;
                 RasterSize(sprite, height, w, h);
                 e.filling = UnclearedPicture(w, h);
-                e.pixels = e.savedPixels = e.filling ? e.filling->pixels : nullptr;
+                e.savedPixels = e.filling ? e.filling->pixels : nullptr;
             }
-            into = e.pixels;
+            into = e.filling ? e.filling->pixels : nullptr;
             strips = e.strips;
         }
         if (task.strip >= 0) {
@@ -817,7 +816,7 @@ void SdlRasterCache::Finish(uint64_t key, SDL_Surface* surface, bool opaque, boo
             // Not filled after all (made another size, or not at all).
             SDL_FreeSurface(e.filling);
             e.filling = nullptr;
-            e.pixels = e.savedPixels = nullptr;
+            e.savedPixels = nullptr;
         }
         e.opaque = opaque;
         e.filled = filled;
@@ -896,7 +895,7 @@ void SdlRasterCache::FinishStrip(uint64_t key, const std::shared_ptr<Strips>& s,
         e.strips.reset();
         sprite = e.sprite;
         height = e.height;
-        into = e.pixels;
+        into = e.filling ? e.filling->pixels : nullptr;
     }
     if (s->failed) {
         // A strip that cannot be drawn: the picture is made whole instead,

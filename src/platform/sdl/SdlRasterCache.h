@@ -116,9 +116,9 @@ private:
         bool opaque = false;
         bool urgent = false;  // the main thread waits for it
         // Software renderer: the picture a worker fills in place, and its
-        // pixels (kept while the worker saves them).
+        // pixels, kept while the worker saves them (the picture is drawn by
+        // then).
         SDL_Surface* filling = nullptr;
-        void* pixels = nullptr;
         void* savedPixels = nullptr;
         bool saving = false;  // being packed for the disk: the picture stays
         bool filled = false;  // filled by the worker, not yet taken
