@@ -1535,6 +1535,12 @@ uint64_t SdlRenderer::MeasureKey(const Label& label) {
     return (h ^ (label.bold ? 1u : 2u)) * 1099511628211ull;
 }
 
+bool SdlRenderer::ShrinkFace(int& px, int attempt) {
+    if (px <= 8 || attempt + 1 == kFitAttempts) return false;
+    px = std::max(8, static_cast<int>(px * 0.9f));
+    return true;
+}
+
 void SdlRenderer::ReadyShownLater(Scene& scene) {
     if (!keepLetters_) return;
     if (readyScene_ != &scene) {
@@ -1687,8 +1693,7 @@ void SdlRenderer::LearnExpected(const Label& label, LabelTexts& texts, int wantP
             const bool overflow =
                 BreakLines(expectWords_, expectWidths_.data(), regular.space, pixelW, label.wrap, expectPlaced_, expectLines_);
             const int total = static_cast<int>(expectLines_.size()) * regular.lineSkip;
-            if ((!overflow && total <= pixelH) || px <= 8 || attempt + 1 == kFitAttempts) break;
-            px = std::max(8, static_cast<int>(px * 0.9f));
+            if ((!overflow && total <= pixelH) || !ShrinkFace(px, attempt)) break;
         }
     }
 }
@@ -1766,8 +1771,7 @@ void SdlRenderer::DrawLabel(const Label& label, const ScreenRect& rect, float ui
             }
             const bool overflow = BreakLines(words, widths, size.space, pixelW, label.wrap, placed, lineWidths);
             const int total = static_cast<int>(lineWidths.size()) * size.lineHeight;
-            if ((!overflow && total <= pixelH) || px <= 8 || attempt + 1 == kFitAttempts) break;
-            px = std::max(8, static_cast<int>(px * 0.9f));
+            if ((!overflow && total <= pixelH) || !ShrinkFace(px, attempt)) break;
         }
         if (measured) KeepMeasures(texts);
         const FitSize& size = texts.sizes[attempt];

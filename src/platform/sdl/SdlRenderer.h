@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
-#include <memory>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -128,6 +128,9 @@ private:
     // A label's text measured at one of the sizes that shrinking it to fit
     // tries; the widths of its words are in LabelTexts::widths.
     static constexpr int kFitAttempts = 12;
+    // A text too large for its rectangle tries a face nine tenths the size,
+    // down to 8 px and kFitAttempts sizes in all: false when none is left.
+    static bool ShrinkFace(int& px, int attempt);
     struct FitSize {
         int px = 0;  // 0: not measured yet
         int space = 0, lineHeight = 0, glyphH = 0;

@@ -20,7 +20,7 @@ void GameScreen::Build(ScreenKit& kit) {
     ui.gameUI = kit.Screen("gameUI", false);
     // The words of play are learnt before the first game (SDL_ttf draws a
     // word first seen in a game).
-    kit.GetScene().ShowsLater(ui.gameUI);
+    scene.ShowsLater(ui.gameUI);
     // The tap area of the playing field lies under everything else of the screen.
     kit.AddButton(ui.gameUI, "OnClickGameButton", -1, {}, ButtonStyle::Plain, [u] { u->OnClickGameButton(); });
     SceneObject* safe = kit.Safe(ui.gameUI);
